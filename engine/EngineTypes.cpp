@@ -1,0 +1,18 @@
+#include "engine/EngineTypes.h"
+
+namespace engine {
+
+void RegisterEngineTypes() {
+  RegisterCoreTypes();
+  RegisterPhysicsTypes();
+  RegisterNavTypes();
+  RegisterAnimTypes();
+  RegisterMediaTypes();
+  RegisterRenderTypes();
+  RegisterInputTypes();
+  RegisterUiTypes();
+  RegisterPlatformTypes();
+  RegisterNetTypes();
+}
+
+}  // namespace engine

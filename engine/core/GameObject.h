@@ -1,0 +1,136 @@
+// A scene object: name, tag, layer, active flag, its transform and components, its children.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class World;
+
+class GameObject final : public Object {
+ public:
+  std::string name;
+  std::string tag = "Untagged";
+  int layer = 0;  ///< 0 to 31; layer 2 is ignored by pointer rays
+
+  ~GameObject() override;
+
+  World& world() const { return *world_; }
+  Transform& transform() const { return *transform_; }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  /// Activation runs enable (and first awake) or disable callbacks over the subtree at once.
+  void SetActive(bool value);
+  bool CompareTag(std::string_view t) const { return tag == t; }
+  /// Keeps this object's root across scene loads.
+  void KeepOnLoad();
+  bool keptOnLoad() const;
+  bool destroyRequested() const { return destroyRequested_; }
+
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+  }
+  /// Self first, then children depth-first; only active objects unless `includeInactive`.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    T* found = nullptr;
+    Walk(includeInactive, [&](const GameObject& o) {
+      found = o.GetComponent<T>();
+      return found == nullptr;
+    });
+    return found;
+  }
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    Walk(includeInactive, [&](const GameObject& o) {
+      for (T* t : o.GetComponents<T>()) out.push_back(t);
+      return true;
+    });
+    return out;
+  }
+  /// Self first, then up the parents.
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const Transform* t = transform_; t; t = t->parent())
+      if (T* c = t->gameObject().GetComponent<T>()) return c;
+    return nullptr;
+  }
+
+  template <class T>
+  T* AddComponent() {
+    auto owned = std::make_unique<T>();
+    T* raw = owned.get();
+    Attach(std::move(owned), TypeRegistry::Instance().Find(typeid(T)));
+    return raw;
+  }
+  /// Adds a registered component type by name; null (and a log line) if unknown.
+  Component* AddComponent(std::string_view typeName);
+  Component* GetComponent(std::string_view typeName) const;
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  /// Calls `method` on every component of this object whose type offers it. Returns the count.
+  int SendMessage(std::string_view method, const MessageArg& arg = {}) const;
+  /// SendMessage on this object and every descendant.
+  int BroadcastMessage(std::string_view method, const MessageArg& arg = {}) const;
+
+  /// Depth-first over self and descendants; `visit` returns false to stop.
+  template <class F>
+  bool Walk(bool includeInactive, F&& visit) const {
+    if (!includeInactive && !activeInHierarchy()) return true;
+    if (!visit(*this)) return false;
+    for (Transform* child : transform_->children())
+      if (!child->gameObject().Walk(includeInactive, visit)) return false;
+    return true;
+  }
+
+ private:
+  friend class World;
+  friend class Transform;
+  friend class Component;
+  explicit GameObject(World& world);
+  void Attach(std::unique_ptr<Component> component, const TypeInfo* type);
+  void RunActivation(bool parentActive);
+  void RunDeactivation();
+
+  World* world_;
+  Transform* transform_ = nullptr;
+  std::vector<std::unique_ptr<Component>> components_;
+  bool activeSelf_ = true;
+  bool keep_ = false;
+  bool destroyRequested_ = false;
+  bool constructing_ = false;  // built from a template, callbacks not yet run
+};
+
+template <class T>
+T* Component::GetComponent() const {
+  return gameObject_->GetComponent<T>();
+}
+
+template <class T>
+Json Codec<Ref<T>>::Write(const Ref<T>& v) {
+  if (T* t = v.Get()) {
+    if constexpr (std::is_same_v<T, GameObject>) return t->name;
+    else return t->gameObject().name;
+  }
+  return nullptr;
+}
+
+}  // namespace engine

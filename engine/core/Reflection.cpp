@@ -1,0 +1,62 @@
+#include "engine/core/Reflection.h"
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+bool TypeInfo::IsA(const TypeInfo* other) const {
+  for (const TypeInfo* t = this; t; t = t->base)
+    if (t == other) return true;
+  return false;
+}
+
+const FieldInfo* TypeInfo::FindField(std::string_view n) const {
+  for (const auto& f : fields)
+    if (f.name == n) return &f;
+  return nullptr;
+}
+
+const MethodInfo* TypeInfo::FindMethod(std::string_view n) const {
+  for (const auto& m : methods)
+    if (m.name == n) return &m;
+  return nullptr;
+}
+
+TypeRegistry& TypeRegistry::Instance() {
+  static TypeRegistry registry;
+  return registry;
+}
+
+const TypeInfo* TypeRegistry::Find(std::string_view name) const {
+  auto it = byName_.find(std::string(name));
+  return it == byName_.end() ? nullptr : it->second;
+}
+
+const TypeInfo* TypeRegistry::Find(std::type_index type) const {
+  auto it = byType_.find(type);
+  return it == byType_.end() ? nullptr : it->second;
+}
+
+TypeInfo* TypeRegistry::FindMutable(std::type_index type) {
+  auto it = byType_.find(type);
+  return it == byType_.end() ? nullptr : it->second;
+}
+
+std::vector<const TypeInfo*> TypeRegistry::All() const {
+  std::vector<const TypeInfo*> out;
+  for (const auto& t : types_) out.push_back(t.get());
+  return out;
+}
+
+TypeInfo& TypeRegistry::Add(std::unique_ptr<TypeInfo> info) {
+  if (byName_.count(info->name)) {
+    Debug::LogError("TypeRegistry: two types registered as '" + info->name + "'");
+  }
+  TypeInfo& ref = *info;
+  byName_[ref.name] = &ref;
+  byType_[ref.type] = &ref;
+  types_.push_back(std::move(info));
+  return ref;
+}
+
+}  // namespace engine

@@ -1,0 +1,206 @@
+// The reflection registry: component types by name, with a factory, their serialized fields and
+// their methods callable by name. Template loading, timed calls, clip events and messages all
+// walk this one table. Each folder registers its types in one Register… function at start-up.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "engine/core/Serialize.h"
+
+namespace engine {
+
+class Component;
+class Object;
+
+/// The argument of a call by name: nothing, a number, a flag, a text or an object.
+using MessageArg = std::variant<std::monostate, int, float, bool, std::string, Object*>;
+
+struct FieldInfo {
+  std::string name;
+  std::function<bool(Component&, const Json&, FieldContext&)> read;
+  std::function<Json(const Component&)> write;
+};
+
+struct MethodInfo {
+  std::string name;
+  int arity = 0;
+  std::function<void(Component&, const MessageArg&)> call;
+};
+
+struct TypeInfo {
+  std::string name;
+  std::type_index type = typeid(void);
+  const TypeInfo* base = nullptr;
+  std::function<std::unique_ptr<Component>()> factory;
+  std::vector<FieldInfo> fields;
+  std::vector<MethodInfo> methods;
+
+  bool IsA(const TypeInfo* other) const;
+  const FieldInfo* FindField(std::string_view n) const;
+  const MethodInfo* FindMethod(std::string_view n) const;
+};
+
+namespace detail {
+template <class A>
+bool ConvertArg(const MessageArg& arg, std::remove_cvref_t<A>& out);
+
+template <class A>
+struct ArgHolder {
+  using Plain = std::remove_cvref_t<A>;
+  Plain value{};
+};
+}  // namespace detail
+
+template <class T>
+class Reflector {
+ public:
+  explicit Reflector(TypeInfo& info) : info_(info) {}
+
+  template <class M, class C>
+  Reflector& Field(const char* name, M C::*member) {
+    static_assert(std::is_base_of_v<C, T>, "field of an unrelated class");
+    FieldInfo f;
+    f.name = name;
+    f.read = [member](Component& c, const Json& j, FieldContext& ctx) {
+      return Codec<M>::Read(j, static_cast<T&>(c).*member, ctx);
+    };
+    f.write = [member](const Component& c) { return Codec<M>::Write(static_cast<const T&>(c).*member); };
+    Replace(info_.fields, std::move(f));
+    return *this;
+  }
+
+  template <class C, class R, class... A>
+  Reflector& Method(const char* name, R (C::*fn)(A...)) {
+    static_assert(std::is_base_of_v<C, T>, "method of an unrelated class");
+    static_assert(sizeof...(A) <= 1, "methods callable by name take at most one argument");
+    MethodInfo m;
+    m.name = name;
+    m.arity = static_cast<int>(sizeof...(A));
+    m.call = [fn, name](Component& c, const MessageArg& arg) {
+      T& self = static_cast<T&>(c);
+      if constexpr (sizeof...(A) == 0) {
+        (void)arg;
+        (self.*fn)();
+      } else {
+        using A0 = std::tuple_element_t<0, std::tuple<A...>>;
+        std::remove_cvref_t<std::remove_pointer_t<A0>>* ptrTarget = nullptr;
+        if constexpr (std::is_pointer_v<A0> || std::is_reference_v<A0>) {
+          using U = std::remove_cvref_t<std::remove_pointer_t<std::remove_reference_t<A0>>>;
+          if constexpr (std::is_base_of_v<Object, U>) {
+            Object* const* o = std::get_if<Object*>(&arg);
+            ptrTarget = o ? dynamic_cast<U*>(*o) : nullptr;
+            if constexpr (std::is_pointer_v<A0>) {
+              (self.*fn)(ptrTarget);
+            } else {
+              if (ptrTarget) (self.*fn)(*ptrTarget);
+            }
+            return;
+          }
+        }
+        std::remove_cvref_t<A0> value{};
+        if (detail::ConvertArg<A0>(arg, value)) {
+          (self.*fn)(value);
+        }
+        (void)ptrTarget;
+      }
+    };
+    Replace(info_.methods, std::move(m));
+    return *this;
+  }
+
+ private:
+  template <class E>
+  static void Replace(std::vector<E>& list, E e) {
+    for (auto& x : list)
+      if (x.name == e.name) {
+        x = std::move(e);
+        return;
+      }
+    list.push_back(std::move(e));
+  }
+  TypeInfo& info_;
+};
+
+namespace detail {
+template <class A>
+bool ConvertArg(const MessageArg& arg, std::remove_cvref_t<A>& out) {
+  using P = std::remove_cvref_t<A>;
+  if constexpr (std::is_same_v<P, int>) {
+    if (auto* i = std::get_if<int>(&arg)) return out = *i, true;
+    if (auto* f = std::get_if<float>(&arg)) return out = static_cast<int>(*f), true;
+    if (std::holds_alternative<std::monostate>(arg)) return out = 0, true;
+  } else if constexpr (std::is_same_v<P, float>) {
+    if (auto* f = std::get_if<float>(&arg)) return out = *f, true;
+    if (auto* i = std::get_if<int>(&arg)) return out = static_cast<float>(*i), true;
+    if (std::holds_alternative<std::monostate>(arg)) return out = 0.f, true;
+  } else if constexpr (std::is_same_v<P, bool>) {
+    if (auto* b = std::get_if<bool>(&arg)) return out = *b, true;
+    if (auto* i = std::get_if<int>(&arg)) return out = *i != 0, true;
+    if (std::holds_alternative<std::monostate>(arg)) return out = false, true;
+  } else if constexpr (std::is_same_v<P, std::string>) {
+    if (auto* s = std::get_if<std::string>(&arg)) return out = *s, true;
+    if (std::holds_alternative<std::monostate>(arg)) return out.clear(), true;
+  } else if constexpr (std::is_enum_v<P>) {
+    if (auto* i = std::get_if<int>(&arg)) return out = static_cast<P>(*i), true;
+  }
+  return false;
+}
+}  // namespace detail
+
+template <class T, class = void>
+struct HasReflect : std::false_type {};
+template <class T>
+struct HasReflect<T, std::void_t<decltype(T::Reflect(std::declval<Reflector<T>&>()))>> : std::true_type {};
+
+class TypeRegistry {
+ public:
+  static TypeRegistry& Instance();
+
+  /// Registers T under `name` (idempotent). With a Base, T first inherits Base's fields and
+  /// methods; Base must be registered already. T::Reflect(Reflector<T>&), if T has one, adds
+  /// its own. T must be default-constructible.
+  template <class T, class Base = void>
+  TypeInfo& Register(const std::string& name) {
+    if (TypeInfo* existing = FindMutable(typeid(T))) return *existing;
+    auto info = std::make_unique<TypeInfo>();
+    info->name = name;
+    info->type = typeid(T);
+    if constexpr (!std::is_void_v<Base>) {
+      static_assert(std::is_base_of_v<Base, T>);
+      const TypeInfo* base = Find(typeid(Base));
+      if (base) {
+        info->base = base;
+        info->fields = base->fields;
+        info->methods = base->methods;
+      }
+    }
+    if constexpr (!std::is_abstract_v<T>) {
+      info->factory = [] { return std::unique_ptr<Component>(new T()); };
+    }
+    if constexpr (HasReflect<T>::value) {
+      Reflector<T> r(*info);
+      T::Reflect(r);
+    }
+    return Add(std::move(info));
+  }
+
+  const TypeInfo* Find(std::string_view name) const;
+  const TypeInfo* Find(std::type_index type) const;
+  std::vector<const TypeInfo*> All() const;
+
+ private:
+  TypeInfo* FindMutable(std::type_index type);
+  TypeInfo& Add(std::unique_ptr<TypeInfo> info);
+  std::vector<std::unique_ptr<TypeInfo>> types_;
+  std::unordered_map<std::string, TypeInfo*> byName_;
+  std::unordered_map<std::type_index, TypeInfo*> byType_;
+};
+
+}  // namespace engine

@@ -1,0 +1,195 @@
+// The world: owner of every scene object, the frame loop, the clock, the timer service for timed
+// calls and routines, the random streams, and the engine modules (physics, navigation, ...).
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+/// An engine service that takes part in the frame. Hooks run in ascending `order`.
+class WorldModule {
+ public:
+  virtual ~WorldModule() = default;
+  virtual int order() const { return 0; }
+  /// Step 1: network receive, input sampling.
+  virtual void FrameBegin() {}
+  /// Step 3, after the fixed updates of one step: the physics world and its contacts.
+  virtual void FixedStep(float dt) {}
+  /// Step 6: animation, navigation, particles, audio advance by the scaled frame time.
+  virtual void Advance(float dt) {}
+  /// Step 7, after late update: the immediate-mode GUI pass.
+  virtual void Gui() {}
+  /// Step 8, after destroys: scene load, network send.
+  virtual void FrameEnd() {}
+  /// The world is going away; objects still exist.
+  virtual void Shutdown() {}
+};
+
+class World {
+ public:
+  explicit World(uint64_t seed = 1);
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  /// The world most recently created and still alive. Game statics reach the engine through it.
+  static World& Current();
+  static World* TryCurrent();
+
+  Clock& clock() { return clock_; }
+  const Clock& clock() const { return clock_; }
+
+  /// The game's stream: every draw that can change a battle.
+  RandomStream& random() { return *random_; }
+  void SetRandom(std::unique_ptr<RandomStream> stream) { random_ = std::move(stream); }
+  void Seed(uint64_t seed);
+  /// Presentation's own stream (particles, sound variety), so a viewer never changes a battle.
+  RandomStream& presentationRandom() { return presentationRandom_; }
+
+  /// A new active object with no components but its transform; callbacks run at once.
+  GameObject* CreateObject(std::string name = "GameObject", Transform* parent = nullptr);
+  /// Builds an object whose callbacks wait for FinishCreation (template instantiation).
+  GameObject* CreateObjectDeferred(std::string name, Transform* parent);
+  /// Runs awake and enable over a tree built with CreateObjectDeferred, depth-first.
+  void FinishCreation(GameObject& root);
+
+  /// Deferred to the end of the frame (or after `delay` seconds of scaled time); idempotent.
+  void Destroy(GameObject* object, float delay = 0);
+  void Destroy(Component* component, float delay = 0);
+  /// Destroys at once, with disable and destroy callbacks. For scene unload and teardown.
+  void DestroyImmediate(GameObject* object);
+
+  /// Advances one frame of `dt` unscaled seconds (the default frame time when omitted).
+  void Step(float dt);
+  void Step() { Step(frameTime); }
+  /// Steps whole frames until `seconds` of unscaled time have passed.
+  void RunFor(float seconds);
+  /// Steps until `done` returns true or `maxSeconds` of unscaled time pass; returns `done()`.
+  bool RunUntil(const std::function<bool()>& done, float maxSeconds);
+  float frameTime = 1.f / 60.f;
+
+  // Finding objects. By name and by tag search active objects; "Untagged" finds nothing.
+  GameObject* Find(std::string_view name) const;
+  GameObject* FindWithTag(std::string_view tag) const;
+  std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag) const;
+  std::vector<GameObject*> roots() const;
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (const auto& ref : components_) {
+      if (T* t = dynamic_cast<T*>(ref.Get()))
+        if (includeInactive || t->gameObject().activeInHierarchy()) out.push_back(t);
+    }
+    return out;
+  }
+  template <class T>
+  T* FindObjectOfType(bool includeInactive = false) const {
+    for (const auto& ref : components_) {
+      if (T* t = dynamic_cast<T*>(ref.Get()))
+        if (includeInactive || t->gameObject().activeInHierarchy()) return t;
+    }
+    return nullptr;
+  }
+  size_t objectCount() const;
+
+  template <class M>
+  M& Module() {
+    if (M* m = FindModule<M>()) return *m;
+    auto owned = std::make_unique<M>(*this);
+    M* raw = owned.get();
+    AddModule(typeid(M), std::move(owned));
+    return *raw;
+  }
+  template <class M>
+  M* FindModule() const {
+    auto it = moduleIndex_.find(typeid(M));
+    return it == moduleIndex_.end() ? nullptr : static_cast<M*>(it->second);
+  }
+
+  // Timed calls (through Component::Invoke).
+  void AddTimedCall(Component& owner, std::string_view method, double delay, double rate);
+  void AddTimedAction(Ref<Object> owner, double delay, std::function<void()> action);
+  void CancelTimedCalls(const Component& owner, std::string_view method, bool all);
+  bool HasTimedCall(const Component& owner, std::string_view method, bool any) const;
+
+  // Routines (through Component::StartRoutine).
+  RoutineId StartRoutine(Component& owner, Routine routine);
+  void StopRoutine(RoutineId id);
+  void StopRoutines(const Component& owner);
+
+  /// Objects not kept on load are destroyed at once; for scene changes.
+  void UnloadSceneObjects();
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class Transform;
+
+  struct TimedCall {
+    Ref<Object> owner;
+    std::string method;
+    double rate = -1;  // < 0: once
+    std::function<void()> action;
+  };
+  struct RoutineEntry {
+    RoutineId id;
+    Ref<Component> owner;
+    Routine::Handle handle;
+    double due;
+    bool realtime;
+    int64_t notBeforeFrame;
+    uint64_t seq;
+  };
+
+  void AddModule(std::type_index type, std::unique_ptr<WorldModule> module);
+  void Register(GameObject& object);
+  void RegisterComponent(Component& c);
+  void QueueStart(Component& c);
+  void RunPendingStarts();
+  void RunTimers();
+  void RunRoutines();
+  void ResumeRoutine(size_t index);
+  void FlushDestroys();
+  void DestroyNow(GameObject& object);
+  void DestroyComponentNow(Component& c);
+  void Compact();
+  void StopRoutinesInTree(const GameObject& root);
+
+  Clock clock_;
+  double fixedAccumulator_ = 0;
+  std::unique_ptr<RandomStream> random_;
+  SeededRandom presentationRandom_;
+
+  std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null slots until Compact
+  std::vector<Ref<Component>> components_;            // creation order
+  std::vector<Ref<Component>> pendingStart_;
+  std::vector<Ref<Object>> destroyQueue_;
+  bool needsCompact_ = false;
+
+  std::map<std::pair<double, uint64_t>, TimedCall> timers_;
+  uint64_t timerSeq_ = 0;
+
+  std::vector<RoutineEntry> routines_;
+  RoutineId nextRoutineId_ = 1;
+  RoutineId runningRoutine_ = 0;
+  bool runningRoutineStopped_ = false;
+
+  std::vector<std::unique_ptr<WorldModule>> modules_;
+  std::unordered_map<std::type_index, WorldModule*> moduleIndex_;
+  World* previousCurrent_ = nullptr;
+  bool shuttingDown_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,9 @@
+// The component types of this folder, registered in a fixed order.
+#include "engine/core/Reflection.h"
+#include "game/GameTypes.h"
+
+namespace game {
+
+void RegisterVehiclesTypes() {}
+
+}  // namespace game
