@@ -33,6 +33,13 @@ struct Color {
 inline constexpr float kDeg2Rad = 3.14159265358979323846f / 180.f;
 inline constexpr float kRad2Deg = 180.f / 3.14159265358979323846f;
 
+/// A half-line: origin and unit direction.
+struct Ray {
+  Vector3 origin{0};
+  Vector3 direction{0, 0, 1};
+  Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 namespace math {
 
 inline constexpr Vector3 Forward{0, 0, 1};

@@ -1,10 +1,19 @@
-// The main of every test program: registers the engine's and the game's types once, and gives
-// each test a fresh in-memory preference store.
+// The main of every test program: registers the core types and whatever the program's own
+// sources asked for (TypesRegistration), and gives each test a fresh in-memory preference store.
 #include <gtest/gtest.h>
 
 #include "engine/EngineTypes.h"
 #include "engine/assets/Prefs.h"
-#include "game/GameTypes.h"
+#include "support/TypesRegistration.h"
+
+namespace testing_support {
+
+std::vector<void (*)()>& RegistrationHooks() {
+  static std::vector<void (*)()> hooks;
+  return hooks;
+}
+
+}  // namespace testing_support
 
 namespace {
 class FreshPrefs : public ::testing::EmptyTestEventListener {
@@ -16,8 +25,8 @@ class FreshPrefs : public ::testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
-  engine::RegisterEngineTypes();
-  game::RegisterGameTypes();
+  engine::RegisterCoreTypes();
+  for (auto hook : testing_support::RegistrationHooks()) hook();
   ::testing::UnitTest::GetInstance()->listeners().Append(new FreshPrefs);
   return RUN_ALL_TESTS();
 }
