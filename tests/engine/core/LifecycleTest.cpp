@@ -1,0 +1,235 @@
+// The order of component callbacks over creation, frames, activation and destruction.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "support/WorldTest.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> journal;
+
+class Probe : public Component {
+ public:
+  std::string label = "p";
+  void Awake() override { journal.push_back(label + ".Awake"); }
+  void OnEnable() override { journal.push_back(label + ".OnEnable"); }
+  void Start() override { journal.push_back(label + ".Start"); }
+  void FixedUpdate() override { journal.push_back(label + ".FixedUpdate"); }
+  void Update() override { journal.push_back(label + ".Update"); }
+  void LateUpdate() override { journal.push_back(label + ".LateUpdate"); }
+  void OnDisable() override { journal.push_back(label + ".OnDisable"); }
+  void OnDestroy() override { journal.push_back(label + ".OnDestroy"); }
+};
+
+// Creates another object from its Start or Update, once.
+class Spawner : public Component {
+ public:
+  bool inStart = true;
+  bool done = false;
+  void Start() override {
+    if (inStart) Spawn();
+  }
+  void Update() override {
+    if (!inStart && !done) Spawn();
+  }
+  void Spawn() {
+    done = true;
+    GameObject* o = world().CreateObject("child");
+    o->AddComponent<Probe>()->label = "spawned";
+    journal.push_back("spawned created");
+  }
+};
+
+class DestroysOther : public Component {
+ public:
+  Ref<GameObject> victim;
+  void Update() override {
+    if (victim) world().Destroy(victim.Get());
+  }
+};
+
+struct LifecycleTest : testing_support::WorldTest {
+  LifecycleTest() { journal.clear(); }
+  Probe* Make(const std::string& label) {
+    // Built the way templates are, so the label is set before the callbacks run.
+    GameObject* o = w().CreateObjectDeferred(label, nullptr);
+    Probe* p = o->AddComponent<Probe>();
+    p->label = label;
+    w().FinishCreation(*o);
+    return p;
+  }
+  std::vector<std::string> Take() {
+    auto j = journal;
+    journal.clear();
+    return j;
+  }
+};
+
+using V = std::vector<std::string>;
+
+TEST_F(LifecycleTest, AwakeAndEnableAtCreationStartNextFrameThenUpdates) {
+  w().frameTime = 0.001f;  // shorter than a fixed step: the first frame has no fixed update
+  Probe* p = Make("a");
+  EXPECT_EQ(Take(), (V{"a.Awake", "a.OnEnable"}));
+  w().Step();
+  EXPECT_EQ(Take(), (V{"a.Start", "a.Update", "a.LateUpdate"}));
+  (void)p;
+}
+
+TEST_F(LifecycleTest, FrameOrderIsStartFixedUpdateUpdateLate) {
+  Make("a");
+  Take();
+  w().frameTime = 0.02f;  // exactly one fixed step a frame
+  w().Step();
+  EXPECT_EQ(Take(), (V{"a.Start", "a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+  w().Step();
+  EXPECT_EQ(Take(), (V{"a.FixedUpdate", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, StartsRunInCreationOrder) {
+  Make("a");
+  Make("b");
+  Make("c");
+  Take();
+  w().frameTime = 0.001f;
+  w().Step();
+  EXPECT_EQ(Take(), (V{"a.Start", "b.Start", "c.Start", "a.Update", "b.Update", "c.Update", "a.LateUpdate",
+                       "b.LateUpdate", "c.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, CreatedInsideStartOrUpdateStartsNextFrame) {
+  for (bool inStart : {true, false}) {
+    SCOPED_TRACE(inStart ? "created in Start" : "created in Update");
+    World local(1);
+    local.frameTime = 0.001f;  // no fixed step in these frames
+    journal.clear();
+    GameObject* o = local.CreateObject("spawner");
+    o->AddComponent<Spawner>()->inStart = inStart;
+    local.Step();
+    // Awake and enable run inside the creating call; no Start or Update in the creating frame.
+    EXPECT_EQ(Take(), (V{"p.Awake", "p.OnEnable", "spawned created"}));
+    local.Step();
+    EXPECT_EQ(Take(), (V{"spawned.Start", "spawned.Update", "spawned.LateUpdate"}));
+  }
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndIdempotent) {
+  Probe* a = Make("a");
+  Probe* b = Make("b");
+  w().frameTime = 0.001f;
+  w().Step();
+  Take();
+  auto* killer = b->gameObject().AddComponent<DestroysOther>();
+  killer->victim = &a->gameObject();
+  Take();
+  Ref<Probe> aRef(a);
+  w().Step();
+  // a still updates in the frame it was destroyed (b runs after a), then is torn down.
+  EXPECT_EQ(Take(), (V{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+  EXPECT_FALSE(aRef);
+  w().Step();
+  EXPECT_EQ(Take(), (V{"b.Update", "b.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyDuringUpdateOfEarlierComponentStillUpdatesVictimThisFrame) {
+  GameObject* host = w().CreateObject("host");
+  auto* killer = host->AddComponent<DestroysOther>();
+  Probe* victim = Make("v");
+  killer->victim = &victim->gameObject();
+  w().frameTime = 0.001f;
+  Take();
+  w().Step();
+  EXPECT_EQ(Take(), (V{"v.Start", "v.Update", "v.LateUpdate", "v.OnDisable", "v.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, DeactivationDisablesSubtreeAndReactivationEnablesIt) {
+  Probe* parent = Make("parent");
+  Probe* child = Make("child");
+  child->transform().SetParent(&parent->transform());
+  w().frameTime = 0.001f;
+  w().Step();
+  Take();
+  parent->gameObject().SetActive(false);
+  EXPECT_EQ(Take(), (V{"parent.OnDisable", "child.OnDisable"}));
+  w().Step();
+  EXPECT_TRUE(Take().empty());
+  parent->gameObject().SetActive(true);
+  EXPECT_EQ(Take(), (V{"parent.OnEnable", "child.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectAwakesOnFirstActivation) {
+  GameObject* o = w().CreateObjectDeferred("late", nullptr);
+  o->SetActive(false);
+  o->AddComponent<Probe>()->label = "late";
+  w().FinishCreation(*o);
+  EXPECT_TRUE(Take().empty());
+  o->SetActive(true);
+  EXPECT_EQ(Take(), (V{"late.Awake", "late.OnEnable"}));
+}
+
+TEST_F(LifecycleTest, DisabledComponentGetsNoStartOrUpdateUntilEnabled) {
+  Probe* p = Make("a");
+  p->SetEnabled(false);
+  w().frameTime = 0.001f;
+  Take();
+  w().Step();
+  EXPECT_EQ(Take(), (V{}));
+  p->SetEnabled(true);
+  EXPECT_EQ(Take(), (V{"a.OnEnable"}));
+  w().Step();
+  EXPECT_EQ(Take(), (V{"a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroySingleComponentAtRunTime) {
+  Probe* p = Make("a");
+  GameObject& o = p->gameObject();
+  w().Destroy(p);
+  w().Destroy(p);
+  w().frameTime = 0.001f;
+  Take();
+  w().Step();
+  EXPECT_EQ(Take(), (V{"a.Start", "a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+  EXPECT_EQ(o.GetComponent<Probe>(), nullptr);
+  EXPECT_EQ(o.components().size(), 1u);  // the transform stays
+}
+
+TEST_F(LifecycleTest, DestroyWithDelayWaitsScaledTime) {
+  Probe* p = Make("a");
+  Ref<GameObject> ref(&p->gameObject());
+  w().Destroy(&p->gameObject(), 0.5f);
+  w().clock().timeScale = 0;
+  w().RunFor(2);
+  EXPECT_TRUE(ref);
+  w().clock().timeScale = 1;
+  w().RunFor(0.45f);
+  EXPECT_TRUE(ref);
+  w().RunFor(0.1f);
+  EXPECT_FALSE(ref);
+}
+
+TEST_F(LifecycleTest, ComponentLookups) {
+  GameObject* root = w().CreateObject("root");
+  GameObject* a = w().CreateObject("a", &root->transform());
+  GameObject* b = w().CreateObject("b", &a->transform());
+  Probe* onB = b->AddComponent<Probe>();
+  a->SetActive(false);
+  EXPECT_EQ(root->GetComponentInChildren<Probe>(), nullptr);
+  EXPECT_EQ(root->GetComponentInChildren<Probe>(true), onB);
+  EXPECT_EQ(b->GetComponentInParent<Transform>(), &b->transform());
+  EXPECT_EQ(root->transform().Find("a/b"), &b->transform());
+  EXPECT_EQ(root->transform().Find("a/x"), nullptr);
+  EXPECT_EQ(w().Find("b"), nullptr);  // inactive objects are not found by name
+  a->SetActive(true);
+  EXPECT_EQ(w().Find("b"), b);
+  b->tag = "Enemy";
+  EXPECT_EQ(w().FindWithTag("Enemy"), b);
+  EXPECT_EQ(w().FindWithTag("Untagged"), nullptr);
+  EXPECT_EQ(w().FindObjectsOfType<Probe>().size(), 1u);
+}
+
+}  // namespace
