@@ -9,7 +9,16 @@ namespace engine {
 
 namespace {
 World* currentWorld = nullptr;
+
+// A hook may create a module (a scene load enables a component that asks for its module), which
+// would invalidate a loop over the owning list: hooks walk a snapshot instead.
+std::vector<WorldModule*> Snapshot(const std::vector<std::unique_ptr<WorldModule>>& modules) {
+  std::vector<WorldModule*> out;
+  out.reserve(modules.size());
+  for (const auto& m : modules) out.push_back(m.get());
+  return out;
 }
+}  // namespace
 
 World::World(uint64_t seed)
     : random_(std::make_unique<SeededRandom>(seed)), presentationRandom_(seed ^ 0x9e3779b97f4a7c15ULL) {
@@ -19,7 +28,7 @@ World::World(uint64_t seed)
 
 World::~World() {
   shuttingDown_ = true;
-  for (auto& m : modules_) m->Shutdown();
+  for (WorldModule* m : Snapshot(modules_)) m->Shutdown();
   // Tear down every object with its callbacks, roots last created first.
   std::vector<Ref<GameObject>> rootRefs;
   for (GameObject* r : roots()) rootRefs.emplace_back(r);
@@ -259,7 +268,7 @@ void World::Step(float dt) {
   ++c.frameCount;
 
   // 1. network receive, input
-  for (auto& m : modules_) m->FrameBegin();
+  for (WorldModule* m : Snapshot(modules_)) m->FrameBegin();
   // 2. starts
   RunPendingStarts();
   // 3. fixed steps
@@ -275,7 +284,7 @@ void World::Step(float dt) {
       Component* comp = components_[i].Get();
       if (comp && comp->started_ && comp->isActiveAndEnabled()) comp->FixedUpdate();
     }
-    for (auto& m : modules_) m->FixedStep(c.fixedDeltaTime);
+    for (WorldModule* m : Snapshot(modules_)) m->FixedStep(c.fixedDeltaTime);
     c.inFixedStep = false;
     c.deltaTime = frameDelta;
   }
@@ -291,7 +300,7 @@ void World::Step(float dt) {
     }
   }
   // 6. animation, navigation, particles, audio
-  for (auto& m : modules_) m->Advance(c.deltaTime);
+  for (WorldModule* m : Snapshot(modules_)) m->Advance(c.deltaTime);
   // 7. late update, GUI
   {
     const size_t n = components_.size();
@@ -300,10 +309,10 @@ void World::Step(float dt) {
       if (comp && comp->started_ && comp->isActiveAndEnabled()) comp->LateUpdate();
     }
   }
-  for (auto& m : modules_) m->Gui();
+  for (WorldModule* m : Snapshot(modules_)) m->Gui();
   // 8. destroys, scene load, network send
   FlushDestroys();
-  for (auto& m : modules_) m->FrameEnd();
+  for (WorldModule* m : Snapshot(modules_)) m->FrameEnd();
 }
 
 void World::RunFor(float seconds) {
