@@ -4,21 +4,20 @@
 
 namespace engine {
 
-void Event::Add(const void* key, std::function<void()> fn) {
-  MethodKey k{};
-  std::memcpy(k.data(), &key, sizeof(key));
-  handlers_.push_back({Ref<Object>(), false, k, std::move(fn)});
+EventHandler EventHandler::Keyed(const void* key, std::function<void()> fn) {
+  EventHandler h;
+  std::memcpy(h.key_.data(), &key, sizeof(key));
+  h.fn_ = std::move(fn);
+  return h;
 }
 
-void Event::Remove(const void* key) {
-  MethodKey k{};
-  std::memcpy(k.data(), &key, sizeof(key));
-  RemoveMatching(Ref<Object>(), false, k);
-}
+void Event::Add(const void* key, std::function<void()> fn) { Add(EventHandler::Keyed(key, std::move(fn))); }
 
-void Event::RemoveMatching(const Ref<Object>& owner, bool owned, const MethodKey& key) {
+void Event::Remove(const void* key) { Remove(EventHandler::Keyed(key, nullptr)); }
+
+void Event::Remove(const EventHandler& handler) {
   for (auto it = handlers_.begin(); it != handlers_.end(); ++it) {
-    if (it->owned == owned && it->key == key && (!owned || it->owner == owner)) {
+    if (it->SameAs(handler)) {
       handlers_.erase(it);
       return;
     }
@@ -29,26 +28,18 @@ void Event::Raise() {
   if (handlers_.empty()) return;
   // The snapshot is what gets called: handlers added or removed during the raise take effect
   // from the next raise on.
-  const std::vector<Handler> snapshot = handlers_;
-  bool sawDead = false;
-  for (const Handler& h : snapshot) {
-    if (h.owned && !h.owner) {
-      sawDead = true;
-      continue;
-    }
-    h.fn();
+  const std::vector<EventHandler> snapshot = handlers_;
+  for (const EventHandler& h : snapshot) {
+    if (!h.ownerGone()) h();
   }
-  if (sawDead || !handlers_.empty()) {
-    handlers_.erase(std::remove_if(handlers_.begin(), handlers_.end(),
-                                   [](const Handler& h) { return h.owned && !h.owner; }),
-                    handlers_.end());
-  }
+  handlers_.erase(std::remove_if(handlers_.begin(), handlers_.end(), [](const EventHandler& h) { return h.ownerGone(); }),
+                  handlers_.end());
 }
 
 int Event::Count() const {
   int n = 0;
   for (const auto& h : handlers_)
-    if (!h.owned || h.owner) ++n;
+    if (!h.ownerGone()) ++n;
   return n;
 }
 

@@ -12,17 +12,60 @@
 
 namespace engine {
 
+class Event;
+
+/// One handler as a value: an owner and a method, or a key and a function. Two handlers are the
+/// same handler when owner and method (or key) match.
+class EventHandler {
+ public:
+  EventHandler() = default;
+  template <class T>
+  static EventHandler Of(T* owner, void (T::*method)()) {
+    EventHandler h;
+    h.owner_ = Ref<Object>(owner);
+    h.owned_ = true;
+    h.key_ = Key(method);
+    h.fn_ = [ref = Ref<T>(owner), method] {
+      if (T* o = ref.Get()) (o->*method)();
+    };
+    return h;
+  }
+  static EventHandler Keyed(const void* key, std::function<void()> fn);
+  bool SameAs(const EventHandler& o) const {
+    return owned_ == o.owned_ && key_ == o.key_ && (!owned_ || owner_ == o.owner_);
+  }
+  bool ownerGone() const { return owned_ && !owner_; }
+  void operator()() const {
+    if (fn_) fn_();
+  }
+
+ private:
+  using MethodKey = std::array<unsigned char, 2 * sizeof(void*)>;
+  template <class M>
+  static MethodKey Key(M method) {
+    static_assert(sizeof(M) <= sizeof(MethodKey), "unexpected member pointer size");
+    MethodKey key{};
+    std::memcpy(key.data(), &method, sizeof(M));
+    return key;
+  }
+  Ref<Object> owner_;
+  bool owned_ = false;
+  MethodKey key_{};
+  std::function<void()> fn_;
+};
+
 class Event {
  public:
+  void Add(EventHandler handler) { handlers_.push_back(std::move(handler)); }
+  /// Removes the first handler that is the same; nothing if there is none.
+  void Remove(const EventHandler& handler);
   template <class T>
   void Add(T* owner, void (T::*method)()) {
-    handlers_.push_back({Ref<Object>(owner), true, Key(method), [ref = Ref<T>(owner), method] {
-                           if (T* o = ref.Get()) (o->*method)();
-                         }});
+    Add(EventHandler::Of(owner, method));
   }
   template <class T>
   void Remove(T* owner, void (T::*method)()) {
-    RemoveMatching(Ref<Object>(owner), true, Key(method));
+    Remove(EventHandler::Of(owner, method));
   }
 
   /// A handler with no owner object, removed by the same `key`.
@@ -35,23 +78,7 @@ class Event {
   void Clear() { handlers_.clear(); }
 
  private:
-  using MethodKey = std::array<unsigned char, 2 * sizeof(void*)>;
-  template <class M>
-  static MethodKey Key(M method) {
-    static_assert(sizeof(M) <= sizeof(MethodKey), "unexpected member pointer size");
-    MethodKey key{};
-    std::memcpy(key.data(), &method, sizeof(M));
-    return key;
-  }
-  struct Handler {
-    Ref<Object> owner;
-    bool owned;
-    MethodKey key;
-    std::function<void()> fn;
-  };
-  void RemoveMatching(const Ref<Object>& owner, bool owned, const MethodKey& key);
-
-  std::vector<Handler> handlers_;
+  std::vector<EventHandler> handlers_;
 };
 
 }  // namespace engine
