@@ -1,9 +1,9 @@
-// The component types of this folder, registered in a fixed order.
+// The component types and asset kinds of this folder, registered in a fixed order.
 #include "engine/EngineTypes.h"
-#include "engine/core/Reflection.h"
+#include "engine/platform/LanguageTable.h"
 
 namespace engine {
 
-void RegisterPlatformTypes() {}
+void RegisterPlatformTypes() { RegisterLanguageAssets(); }
 
 }  // namespace engine
