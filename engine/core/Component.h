@@ -32,6 +32,8 @@ class Component : public Object {
   void SetEnabled(bool value);
   bool isActiveAndEnabled() const;
   bool started() const { return started_; }
+  /// Destroy was asked for this component; it goes away at the end of the frame.
+  bool destroyRequested() const { return destroyRequested_; }
 
   /// The registered type, or null for a type that was never registered.
   const TypeInfo* typeInfo() const { return typeInfo_; }
