@@ -1,3 +1,4 @@
+// The desktop ad stand-ins' initialize calls, the only place they differ in more than a name.
 #include "engine/platform/DesktopAdServices.h"
 
 namespace engine {

@@ -1,3 +1,4 @@
+// The desktop analytics stand-in: session, queue, opt-out.
 #include "engine/platform/DesktopAnalytics.h"
 
 #include "engine/core/Log.h"

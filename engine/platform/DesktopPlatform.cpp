@@ -1,3 +1,4 @@
+// The desktop platform: build flag, local calendar, logged web pages, recorded quit.
 #include "engine/platform/DesktopPlatform.h"
 
 #include <ctime>

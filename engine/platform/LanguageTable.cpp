@@ -1,3 +1,4 @@
+// The loader of language files.
 #include "engine/platform/LanguageTable.h"
 
 namespace engine {

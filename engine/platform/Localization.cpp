@@ -1,3 +1,4 @@
+// The current language and key lookups.
 #include "engine/platform/Localization.h"
 
 #include <cctype>

@@ -1,3 +1,4 @@
+// The platform facade and the check that decides which web addresses may be opened.
 #include "engine/platform/Platform.h"
 
 #include <cctype>

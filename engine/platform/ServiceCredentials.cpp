@@ -1,3 +1,4 @@
+// Credential lookup: environment first, then build settings.
 #include "engine/platform/ServiceCredentials.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// The slots that hold the current ad and analytics services.
 #include "engine/platform/Services.h"
 
 #include "engine/platform/DesktopAdServices.h"

@@ -1,3 +1,4 @@
+// The shared state and call record of the desktop ad stand-ins.
 #include "engine/platform/StandInAdCore.h"
 
 #include "engine/core/Log.h"
