@@ -1,8 +1,17 @@
-// The varndel command line.
+// The varndel command line: runs scenes headless and, later, battle reports.
 #pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
 
 namespace varndel {
 
+/// Exit codes.
+enum ExitCode { kOk = 0, kFailure = 1, kUsage = 2, kMissingAsset = 3 };
+
 int RunCli(int argc, char** argv);
+/// The same with explicit arguments (without the program name) and streams, for tests.
+int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace varndel

@@ -20,7 +20,7 @@ using namespace game;
 
 namespace {
 
-testing_support::TypesRegistration reg{RegisterEngineTypes, RegisterBattleTypes};
+testing_support::TypesRegistration reg{RegisterEngineTypes, RegisterGameTypes};
 
 struct GameModelTest : testing_support::GameTest {};
 

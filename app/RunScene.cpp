@@ -1,0 +1,51 @@
+#include "app/RunScene.h"
+
+#include <ostream>
+
+#include "app/Cli.h"
+#include "engine/EngineTypes.h"
+#include "engine/assets/Prefs.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/core/World.h"
+#include "game/GameTypes.h"
+
+namespace varndel {
+
+void RegisterEverything() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  engine::RegisterEngineTypes();
+  game::RegisterGameTypes();
+}
+
+int RunScene(const RunSceneOptions& options, std::ostream& out, std::ostream& err) {
+  RegisterEverything();
+  if (!options.assetDir.empty()) engine::Resources::SetRoot(options.assetDir);
+  engine::Prefs::UseDefaultFile();
+
+  // Everything the scene logs goes to the output as it happens.
+  auto previous = engine::Debug::SetSink([&](engine::LogLevel level, std::string_view line) {
+    (level == engine::LogLevel::Info ? out : err) << line << '\n';
+  });
+  struct Restore {
+    engine::Debug::Sink sink;
+    ~Restore() { engine::Debug::SetSink(std::move(sink)); }
+  } restore{std::move(previous)};
+
+  engine::World world(options.seed);
+  auto& scenes = world.Module<engine::SceneManager>();
+  if (!engine::Resources::Exists<engine::Scene>(options.scene)) {
+    err << "varndel run: no scene '" << options.scene << "' in " << engine::Resources::Root().string() << "/scenes\n";
+    return kMissingAsset;
+  }
+  if (!scenes.LoadNow(options.scene)) return kMissingAsset;
+  const int64_t frames = static_cast<int64_t>(options.seconds / world.frameTime + 0.5);
+  for (int64_t i = 0; i < frames; ++i) world.Step();
+  out << "ran scene '" << options.scene << "' for " << frames << " frames (" << world.clock().time
+      << " s of game time)\n";
+  return kOk;
+}
+
+}  // namespace varndel
