@@ -21,7 +21,8 @@ std::vector<WorldModule*> Snapshot(const std::vector<std::unique_ptr<WorldModule
 }  // namespace
 
 World::World(uint64_t seed)
-    : random_(std::make_unique<SeededRandom>(seed)), presentationRandom_(seed ^ 0x9e3779b97f4a7c15ULL) {
+    : random_(std::make_unique<SeededRandom>(seed)),
+      presentationRandom_(std::make_unique<SeededRandom>(seed ^ 0x9e3779b97f4a7c15ULL)) {
   previousCurrent_ = currentWorld;
   currentWorld = this;
 }
@@ -52,7 +53,7 @@ World* World::TryCurrent() { return currentWorld; }
 
 void World::Seed(uint64_t seed) {
   random_ = std::make_unique<SeededRandom>(seed);
-  presentationRandom_.Seed(seed ^ 0x9e3779b97f4a7c15ULL);
+  presentationRandom_ = std::make_unique<SeededRandom>(seed ^ 0x9e3779b97f4a7c15ULL);
 }
 
 void World::AddModule(std::type_index type, std::unique_ptr<WorldModule> module) {

@@ -56,7 +56,8 @@ class World {
   void SetRandom(std::unique_ptr<RandomStream> stream) { random_ = std::move(stream); }
   void Seed(uint64_t seed);
   /// Presentation's own stream (particles, sound variety), so a viewer never changes a battle.
-  RandomStream& presentationRandom() { return presentationRandom_; }
+  RandomStream& presentationRandom() { return *presentationRandom_; }
+  void SetPresentationRandom(std::unique_ptr<RandomStream> stream) { presentationRandom_ = std::move(stream); }
 
   /// A new active object with no components but its transform; callbacks run at once.
   GameObject* CreateObject(std::string name = "GameObject", Transform* parent = nullptr);
@@ -170,7 +171,7 @@ class World {
   Clock clock_;
   double fixedAccumulator_ = 0;
   std::unique_ptr<RandomStream> random_;
-  SeededRandom presentationRandom_;
+  std::unique_ptr<RandomStream> presentationRandom_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null slots until Compact
   std::vector<Ref<Component>> components_;            // creation order
