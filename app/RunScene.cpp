@@ -8,6 +8,8 @@
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/core/World.h"
+#include "engine/input/InputModule.h"
+#include "engine/input/InputScript.h"
 #include "game/GameTypes.h"
 
 namespace varndel {
@@ -40,7 +42,18 @@ int RunScene(const RunSceneOptions& options, std::ostream& out, std::ostream& er
     err << "varndel run: no scene '" << options.scene << "' in " << engine::Resources::Root().string() << "/scenes\n";
     return kMissingAsset;
   }
+  engine::InputScript script;
+  if (!options.inputFile.empty()) {
+    auto parsed = engine::InputScript::Load(options.inputFile);
+    if (!parsed.ok) {
+      err << "varndel run: " << parsed.error << '\n';
+      return kUsage;
+    }
+    script = std::move(parsed.script);
+  }
   if (!scenes.LoadNow(options.scene)) return kMissingAsset;
+  // Frame 0 of the script is the first frame after the scene has loaded.
+  if (!script.empty()) world.Module<engine::InputModule>().Play(script);
   const int64_t frames = static_cast<int64_t>(options.seconds / world.frameTime + 0.5);
   for (int64_t i = 0; i < frames; ++i) world.Step();
   out << "ran scene '" << options.scene << "' for " << frames << " frames (" << world.clock().time
