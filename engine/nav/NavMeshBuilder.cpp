@@ -1,0 +1,241 @@
+// The Recast pipeline: rasterize walkable quads, carve obstacles, erode, partition, polygonize.
+#include "engine/nav/NavMeshBuilder.h"
+
+#include <DetourNavMesh.h>
+#include <DetourNavMeshBuilder.h>
+#include <Recast.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+void DetourMeshDeleter::operator()(dtNavMesh* mesh) const { dtFreeNavMesh(mesh); }
+
+namespace {
+
+constexpr unsigned short kWalkFlag = 1;
+
+// Recast reports through its context; keep the first error for the caller.
+class BuildContext final : public rcContext {
+ public:
+  BuildContext() : rcContext(true) {}
+  std::string firstError;
+
+ protected:
+  void doLog(const rcLogCategory category, const char* msg, const int len) override {
+    if (category == RC_LOG_ERROR && firstError.empty()) firstError.assign(msg, static_cast<size_t>(std::max(len, 0)));
+  }
+};
+
+template <class T, void (*Free)(T*)>
+struct RecastDeleter {
+  void operator()(T* p) const { Free(p); }
+};
+using HeightfieldPtr = std::unique_ptr<rcHeightfield, RecastDeleter<rcHeightfield, rcFreeHeightField>>;
+using CompactPtr = std::unique_ptr<rcCompactHeightfield, RecastDeleter<rcCompactHeightfield, rcFreeCompactHeightfield>>;
+using ContoursPtr = std::unique_ptr<rcContourSet, RecastDeleter<rcContourSet, rcFreeContourSet>>;
+using PolyMeshPtr = std::unique_ptr<rcPolyMesh, RecastDeleter<rcPolyMesh, rcFreePolyMesh>>;
+using DetailPtr = std::unique_ptr<rcPolyMeshDetail, RecastDeleter<rcPolyMeshDetail, rcFreePolyMeshDetail>>;
+
+bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+NavMeshBuildResult Fail(NavMeshBuildResult& r, std::string why, const BuildContext* ctx = nullptr) {
+  r.mesh.reset();
+  r.error = std::move(why);
+  if (ctx && !ctx->firstError.empty()) r.error += " (" + ctx->firstError + ")";
+  return std::move(r);
+}
+
+}  // namespace
+
+std::vector<Vector2> ConvexHullXZ(const std::vector<Vector3>& points) {
+  std::vector<Vector2> p;
+  p.reserve(points.size());
+  for (const auto& v : points) p.emplace_back(v.x, v.z);
+  std::sort(p.begin(), p.end(), [](const Vector2& a, const Vector2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  p.erase(std::unique(p.begin(), p.end()), p.end());
+  if (p.size() < 3) return p;
+  auto cross = [](const Vector2& o, const Vector2& a, const Vector2& b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+  };
+  std::vector<Vector2> hull(2 * p.size());
+  size_t k = 0;
+  for (size_t i = 0; i < p.size(); ++i) {
+    while (k >= 2 && cross(hull[k - 2], hull[k - 1], p[i]) <= 0) --k;
+    hull[k++] = p[i];
+  }
+  for (size_t i = p.size() - 1, t = k + 1; i > 0; --i) {
+    while (k >= t && cross(hull[k - 2], hull[k - 1], p[i - 1]) <= 0) --k;
+    hull[k++] = p[i - 1];
+  }
+  hull.resize(k - 1);
+  return hull;
+}
+
+NavMeshBuildResult BuildNavMesh(const NavMeshInput& input, const NavMeshBuildSettings& s) {
+  NavMeshBuildResult result;
+  if (input.surfaces.empty()) return Fail(result, "no walkable surface");
+  if (!(s.cellSize > 0) || !(s.cellHeight > 0) || !(s.agentHeight > 0) || !(s.agentRadius >= 0))
+    return Fail(result, "cell size, cell height and agent height must be > 0, agent radius >= 0");
+
+  // Geometry: two triangles a quad, wound so that Recast sees an upward normal.
+  std::vector<float> verts;
+  std::vector<int> tris;
+  float bmin[3] = {1e30f, 1e30f, 1e30f};
+  float bmax[3] = {-1e30f, -1e30f, -1e30f};
+  for (const auto& q : input.surfaces) {
+    bool ok = true;
+    for (const auto& c : q.corners) ok = ok && Finite(c);
+    if (!ok) continue;
+    const int base = static_cast<int>(verts.size() / 3);
+    for (const auto& c : q.corners) {
+      verts.insert(verts.end(), {c.x, c.y, c.z});
+      bmin[0] = std::min(bmin[0], c.x), bmin[1] = std::min(bmin[1], c.y), bmin[2] = std::min(bmin[2], c.z);
+      bmax[0] = std::max(bmax[0], c.x), bmax[1] = std::max(bmax[1], c.y), bmax[2] = std::max(bmax[2], c.z);
+    }
+    const Vector3 n = math::Cross(q.corners[1] - q.corners[0], q.corners[2] - q.corners[0]);
+    if (n.y >= 0) tris.insert(tris.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    else tris.insert(tris.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
+  }
+  if (tris.empty()) return Fail(result, "no walkable surface with finite corners");
+  // Room above the ground for the clearance test, and some below. The lowest ground is put
+  // half a cell above a cell boundary, so that rounding puts its span top in one known place.
+  bmin[1] -= (std::floor(1.f / s.cellHeight) + 0.5f) * s.cellHeight;
+  bmax[1] += s.agentHeight + 1.f;
+
+  // A huge surface would need a huge grid: coarsen rather than exhaust memory.
+  float cs = s.cellSize;
+  const float ex = bmax[0] - bmin[0], ez = bmax[2] - bmin[2];
+  const double cells = double(ex / cs) * double(ez / cs);
+  if (cells > double(s.maxGridCells) || ex / cs > 8000.f || ez / cs > 8000.f) {
+    cs = std::max({cs, float(std::sqrt(double(ex) * ez / s.maxGridCells)), ex / 8000.f, ez / 8000.f});
+    char line[160];
+    std::snprintf(line, sizeof line, "NavMesh: surface of %.0f x %.0f is too large for cell size %.2f; using %.2f", ex, ez,
+                  s.cellSize, cs);
+    Debug::LogWarning(line);
+  }
+  result.cellSize = cs;
+  const float ch = s.cellHeight;
+
+  rcConfig cfg{};
+  cfg.cs = cs;
+  cfg.ch = ch;
+  cfg.walkableSlopeAngle = std::clamp(s.agentMaxSlope, 0.f, 90.f);
+  cfg.walkableHeight = std::max(3, static_cast<int>(std::ceil(s.agentHeight / ch)));
+  cfg.walkableClimb = std::max(0, static_cast<int>(std::floor(s.agentMaxClimb / ch)));
+  cfg.walkableRadius = std::max(0, static_cast<int>(std::ceil(s.agentRadius / cs)));
+  cfg.maxEdgeLen = static_cast<int>(std::max(0.f, s.edgeMaxLength) / cs);
+  cfg.maxSimplificationError = std::max(0.1f, s.edgeMaxError);
+  cfg.minRegionArea = std::max(0, s.regionMinArea);
+  cfg.mergeRegionArea = std::max(0, s.regionMergeArea);
+  cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
+  cfg.detailSampleDist = s.detailSampleDistance < 0.9f ? 0 : cs * s.detailSampleDistance;
+  cfg.detailSampleMaxError = ch * std::max(0.f, s.detailSampleMaxError);
+  rcVcopy(cfg.bmin, bmin);
+  rcVcopy(cfg.bmax, bmax);
+  rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+
+  BuildContext ctx;
+  HeightfieldPtr solid(rcAllocHeightfield());
+  if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+    return Fail(result, "cannot create the height field", &ctx);
+  const int nv = static_cast<int>(verts.size() / 3);
+  const int nt = static_cast<int>(tris.size() / 3);
+  std::vector<unsigned char> areas(static_cast<size_t>(nt), 0);
+  rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nv, tris.data(), nt, areas.data());
+  if (!rcRasterizeTriangles(&ctx, verts.data(), nv, tris.data(), areas.data(), nt, *solid, cfg.walkableClimb))
+    return Fail(result, "cannot rasterize the surfaces", &ctx);
+  rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
+  rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
+  rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
+
+  CompactPtr chf(rcAllocCompactHeightfield());
+  if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf))
+    return Fail(result, "cannot build the compact height field", &ctx);
+  solid.reset();
+
+  // Carve before eroding, so that agents keep their radius clear of obstacles as of walls. A
+  // floor counts as covered when the volume reaches into the agent's height above it.
+  for (const auto& p : input.prisms) {
+    if (p.footprint.size() < 3 || !(p.maxY >= p.minY)) continue;
+    std::vector<float> fv;
+    for (const auto& v : p.footprint) fv.insert(fv.end(), {v.x, p.minY, v.y});
+    // Cells are carved by their centres and borders are simplified afterwards: growing the
+    // footprint by a cell keeps agents' bodies off the corners, not only their centres.
+    std::vector<float> grown(fv.size() * 4 + 12);
+    int n = rcOffsetPoly(fv.data(), static_cast<int>(p.footprint.size()), cs, grown.data(),
+                         static_cast<int>(grown.size() / 3));
+    if (n < 3) {
+      grown = fv;
+      n = static_cast<int>(p.footprint.size());
+    }
+    rcMarkConvexPolyArea(&ctx, grown.data(), n, p.minY - s.agentHeight, p.maxY, RC_NULL_AREA, *chf);
+  }
+  for (const auto& c : input.cylinders) {
+    if (!(c.radius > 0) || !(c.height >= 0) || !Finite(c.base)) continue;
+    const float pos[3] = {c.base.x, c.base.y - s.agentHeight, c.base.z};
+    rcMarkCylinderArea(&ctx, pos, c.radius + cs, c.height + s.agentHeight, RC_NULL_AREA, *chf);
+  }
+  if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return Fail(result, "cannot erode the walkable area", &ctx);
+  if (!rcBuildDistanceField(&ctx, *chf)) return Fail(result, "cannot build the distance field", &ctx);
+  if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea))
+    return Fail(result, "cannot build regions", &ctx);
+
+  ContoursPtr cset(rcAllocContourSet());
+  if (!cset || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset))
+    return Fail(result, "cannot build contours", &ctx);
+  PolyMeshPtr pmesh(rcAllocPolyMesh());
+  if (!pmesh || !rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh))
+    return Fail(result, "cannot build polygons", &ctx);
+  DetailPtr dmesh(rcAllocPolyMeshDetail());
+  if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh))
+    return Fail(result, "cannot build the height detail", &ctx);
+  if (pmesh->npolys == 0) return Fail(result, "no walkable area is left after carving and erosion");
+  if (pmesh->nverts >= 0xffff) return Fail(result, "too many vertices for one tile; use a larger cell size");
+
+  for (int i = 0; i < pmesh->npolys; ++i) pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
+
+  dtNavMeshCreateParams params{};
+  params.verts = pmesh->verts;
+  params.vertCount = pmesh->nverts;
+  params.polys = pmesh->polys;
+  params.polyAreas = pmesh->areas;
+  params.polyFlags = pmesh->flags;
+  params.polyCount = pmesh->npolys;
+  params.nvp = pmesh->nvp;
+  params.detailMeshes = dmesh->meshes;
+  params.detailVerts = dmesh->verts;
+  params.detailVertsCount = dmesh->nverts;
+  params.detailTris = dmesh->tris;
+  params.detailTriCount = dmesh->ntris;
+  params.walkableHeight = s.agentHeight;
+  params.walkableRadius = s.agentRadius;
+  params.walkableClimb = s.agentMaxClimb;
+  // Span tops sit half a cell above the ground they stand for (see the grid's alignment).
+  const float drop = 0.5f * cfg.ch;
+  for (int i = 0; i < dmesh->nverts; ++i) dmesh->verts[i * 3 + 1] -= drop;
+  rcVcopy(params.bmin, pmesh->bmin);
+  params.bmin[1] -= drop;
+  rcVcopy(params.bmax, pmesh->bmax);
+  params.cs = cfg.cs;
+  params.ch = cfg.ch;
+  params.buildBvTree = true;
+
+  unsigned char* data = nullptr;
+  int size = 0;
+  if (!dtCreateNavMeshData(&params, &data, &size)) return Fail(result, "cannot create the Detour mesh data");
+  DetourMeshPtr mesh(dtAllocNavMesh());
+  if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
+    dtFree(data);
+    return Fail(result, "cannot initialise the Detour mesh");
+  }
+  result.mesh = std::move(mesh);
+  result.polygonCount = pmesh->npolys;
+  return result;
+}
+
+}  // namespace engine
