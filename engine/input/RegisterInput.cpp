@@ -1,6 +1,6 @@
-// The component types of this folder, registered in a fixed order.
+// The component types of this folder, registered in a fixed order. Input has no components:
+// its state lives in InputModule.
 #include "engine/EngineTypes.h"
-#include "engine/core/Reflection.h"
 
 namespace engine {
 
