@@ -1,0 +1,155 @@
+// Ray, line and sphere queries: nearest hit, layer masks, triggers, and transforms moved since
+// the last step.
+#include <gmock/gmock.h>
+
+#include "PhysicsFixture.h"
+
+namespace physics_test {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// Along +Z from the origin: a box on the ignore-raycast layer at 2, a trigger at 3, a wall at 5,
+// each a metre deep, so their near faces are at 1.5, 2.5 and 4.5.
+class Queries : public PhysicsTest {
+ protected:
+  Queries() {
+    Box("Hidden", Vector3(0, 0, 2))->gameObject().layer = kIgnoreRaycastLayer;
+    Box("Trigger", Vector3(0, 0, 3), Vector3(1), true);
+    Box("Wall", Vector3(0, 0, 5))->gameObject().layer = 8;
+  }
+  static std::vector<std::string> Names(const std::vector<Collider*>& cs) {
+    std::vector<std::string> out;
+    for (Collider* c : cs) out.push_back(c->name());
+    return out;
+  }
+};
+
+struct RayCase {
+  const char* label;
+  float maxDistance;
+  int mask;
+  QueryTriggers triggers;
+  const char* hit;  // null: nothing
+  float distance;
+};
+
+class RayQueries : public Queries, public ::testing::WithParamInterface<RayCase> {};
+
+TEST_P(RayQueries, NearestVisibleHit) {
+  const RayCase& c = GetParam();
+  RaycastHit hit;
+  const bool found = Physics::Raycast(Ray{Vector3(0), Vector3(0, 0, 1)}, hit, c.maxDistance, c.mask, c.triggers);
+  if (!c.hit) {
+    EXPECT_FALSE(found) << hit.gameObject()->name;
+    return;
+  }
+  ASSERT_TRUE(found);
+  EXPECT_EQ(hit.gameObject()->name, c.hit);
+  EXPECT_NEAR(hit.distance, c.distance, 1e-3f);
+  EXPECT_NEAR(hit.point.z, c.distance, 1e-3f);
+  EXPECT_NEAR(hit.normal.z, -1, 1e-3f);
+}
+
+constexpr float kFar = std::numeric_limits<float>::infinity();
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RayQueries,
+    ::testing::Values(RayCase{"DefaultSkipsIgnoreRaycastLayer", kFar, kDefaultRaycastLayers, QueryTriggers::Collide, "Trigger", 2.5f},
+                      RayCase{"TriggersIgnored", kFar, kDefaultRaycastLayers, QueryTriggers::Ignore, "Wall", 4.5f},
+                      RayCase{"AllLayers", kFar, kAllLayers, QueryTriggers::Collide, "Hidden", 1.5f},
+                      RayCase{"OnlyWallLayer", kFar, 1 << 8, QueryTriggers::Collide, "Wall", 4.5f},
+                      RayCase{"MaskWithNothing", kFar, 1 << 9, QueryTriggers::Collide, nullptr, 0},
+                      RayCase{"TooShort", 2.4f, kDefaultRaycastLayers, QueryTriggers::Collide, nullptr, 0},
+                      RayCase{"JustLongEnough", 2.6f, kDefaultRaycastLayers, QueryTriggers::Collide, "Trigger", 2.5f},
+                      RayCase{"ZeroLength", 0, kAllLayers, QueryTriggers::Collide, nullptr, 0}),
+    [](const auto& p) { return std::string(p.param.label); });
+
+TEST_F(Queries, DefaultRaycastArgumentsAreThePointerRay) {
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Ray{Vector3(0), Vector3(0, 0, 1)}, hit));
+  EXPECT_EQ(hit.gameObject()->name, "Trigger");
+  EXPECT_FALSE(Physics::Raycast(Ray{Vector3(0), Vector3(0, 0, -1)}, hit));
+  EXPECT_FALSE(Physics::Raycast(Ray{Vector3(0), Vector3(0)}, hit)) << "no direction";
+  EXPECT_FALSE(Physics::Raycast(Ray{Vector3(0, 0, 5), Vector3(0, 0, 1)}, hit)) << "starts inside the wall";
+}
+
+TEST_F(Queries, LinecastHitsNearestOnTheSegmentFromEitherEnd) {
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Linecast(Vector3(0), Vector3(0, 0, 4), hit));
+  EXPECT_EQ(hit.gameObject()->name, "Trigger");
+  EXPECT_FALSE(Physics::Linecast(Vector3(0), Vector3(0, 0, 2.4f), hit));
+  ASSERT_TRUE(Physics::Linecast(Vector3(0, 0, 10), Vector3(0), hit, kDefaultRaycastLayers, QueryTriggers::Ignore));
+  EXPECT_EQ(hit.gameObject()->name, "Wall");
+  EXPECT_NEAR(hit.point.z, 5.5f, 1e-3f);
+  EXPECT_NEAR(hit.normal.z, 1, 1e-3f);
+  EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
+  EXPECT_FALSE(Physics::Linecast(Vector3(1), Vector3(1), hit));
+}
+
+TEST_F(Queries, OverlapSphereByMaskAndTriggers) {
+  // Centred on the trigger: reaches the hidden box (0.5 away) but not the wall (1.5 away).
+  EXPECT_THAT(Names(Physics::OverlapSphere(Vector3(0, 0, 3), 1.2f)), ElementsAre("Hidden", "Trigger"));
+  EXPECT_THAT(Names(Physics::OverlapSphere(Vector3(0, 0, 3), 1.2f, kAllLayers, QueryTriggers::Ignore)),
+              ElementsAre("Hidden"));
+  EXPECT_THAT(Names(Physics::OverlapSphere(Vector3(0, 0, 3), 1.2f, kDefaultRaycastLayers)), ElementsAre("Trigger"));
+  EXPECT_THAT(Names(Physics::OverlapSphere(Vector3(0, 0, 3), 1.6f)), ElementsAre("Hidden", "Trigger", "Wall"));
+  EXPECT_THAT(Physics::OverlapSphere(Vector3(0, 10, 3), 1.f), IsEmpty());
+}
+
+TEST_F(Queries, SeeTransformsMovedSinceTheLastStep) {
+  Frames(1);
+  GameObject* wall = w().Find("Wall");
+  wall->transform().SetPosition(Vector3(0, 0, 8));
+  wall->transform().SetLocalScale(Vector3(1, 1, 2));  // two metres deep now
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Ray{Vector3(0), Vector3(0, 0, 1)}, hit, kFar, kAllLayers, QueryTriggers::Ignore));
+  EXPECT_EQ(hit.gameObject()->name, "Hidden");
+  w().Find("Hidden")->GetComponent<BoxCollider>()->SetEnabled(false);
+  ASSERT_TRUE(Physics::Raycast(Ray{Vector3(0), Vector3(0, 0, 1)}, hit, kFar, kAllLayers, QueryTriggers::Ignore));
+  EXPECT_EQ(hit.gameObject()->name, "Wall");
+  EXPECT_NEAR(hit.distance, 7, 1e-3f);
+  EXPECT_EQ(hit.rigidbody(), nullptr);
+}
+
+TEST_F(Queries, BodyPartsAreToldApartByLayerAndCollider) {
+  // One body of two parts: a shield on the ignore-raycast layer in front, a torso behind.
+  GameObject* soldier = Object("Soldier", Vector3(3, 0, 0));
+  Rigidbody* rb = Body(&soldier->transform(), true);
+  GameObject* shield = Object("Shield", Vector3(3, 0, 2), &soldier->transform());
+  shield->layer = kIgnoreRaycastLayer;
+  shield->AddComponent<BoxCollider>()->size = Vector3(1, 1, 0.2f);
+  Object("Torso", Vector3(3, 0, 4), &soldier->transform())->AddComponent<SphereCollider>();
+  const Ray ray{Vector3(3, 0, 0), Vector3(0, 0, 1)};
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(ray, hit));
+  EXPECT_EQ(hit.gameObject()->name, "Torso");
+  EXPECT_EQ(hit.rigidbody(), rb);
+  EXPECT_NEAR(hit.distance, 3.5f, 1e-3f);
+  ASSERT_TRUE(Physics::Raycast(ray, hit, kFar, kAllLayers));
+  EXPECT_EQ(hit.gameObject()->name, "Shield");
+  EXPECT_NEAR(hit.distance, 1.9f, 1e-3f);
+  EXPECT_THAT(Names(Physics::OverlapSphere(Vector3(3, 0, 4), 0.6f)), ElementsAre("Torso"));
+}
+
+TEST_F(Queries, ColliderBoundsFollowRotationAndScale) {
+  BoxCollider* plank = Box("Plank", Vector3(10, 0, 0), Vector3(4, 1, 1));
+  plank->center = Vector3(1, 0, 0);
+  plank->transform().SetEulerAngles(Vector3(0, 90, 0));
+  plank->transform().SetLocalScale(Vector3(2, 1, 1));
+  const Bounds b = plank->bounds();
+  // Size 8 x 1 x 1 along local X, which now points along -Z; the centre sits 2 m along it.
+  EXPECT_NEAR(b.center.x, 10, 1e-4f);
+  EXPECT_NEAR(b.center.z, -2, 1e-4f);
+  EXPECT_NEAR(b.extents.x, 0.5f, 1e-4f);
+  EXPECT_NEAR(b.extents.z, 4, 1e-4f);
+  CapsuleCollider* unit = Object("Unit", Vector3(0, 0, -20))->AddComponent<CapsuleCollider>();
+  unit->direction = 2;
+  EXPECT_NEAR(unit->bounds().extents.z, 1, 1e-4f);
+  EXPECT_NEAR(unit->bounds().extents.y, 0.5f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace physics_test
+
