@@ -5,6 +5,7 @@
 #include "AnimTestSupport.h"
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
+#include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 
 using namespace engine;
@@ -269,6 +270,23 @@ TEST_F(AnimatorTest, ClipEventCanSetATriggerByName) {
   EXPECT_EQ(State(), "Idle");
   w().Step(0.1f);
   EXPECT_EQ(State(), "Moving");
+}
+
+TEST_F(AnimatorTest, BothPlayersLoadFromATemplate) {
+  const Json j = Json::parse(R"({"name": "Soldier", "components": [
+      {"type": "Animation", "clips": "Players/Unit", "clip": "Running", "playAutomatically": true},
+      {"type": "Animator", "controller": "Players/Unit", "speed": 2}]})");
+  Template t;
+  std::string error;
+  ASSERT_TRUE(ParseObjectDesc(j, t.root, "templates/Soldier.json", "", "", error)) << error;
+  ASSERT_TRUE(ValidateTree({&t.root}, {""}, "templates/Soldier.json", error)) << error;
+  GameObject* soldier = Instantiate(t);
+  auto* animator = soldier->GetComponent<Animator>();
+  animator->SetInteger("Health", 10);
+  w().Step(0.1f);
+  EXPECT_TRUE(soldier->GetComponent<Animation>()->IsPlaying("Running"));
+  EXPECT_EQ(animator->GetCurrentStateInfo(0).name, "Spawning");
+  EXPECT_NEAR(animator->GetCurrentStateInfo(0).normalizedTime, 0.2f / 0.5f, 1e-5);
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/EngineTypes.h"
+#include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/media/AudioClip.h"
 #include "engine/media/AudioListener.h"
 #include "engine/media/AudioSource.h"
 #include "engine/media/MediaModule.h"
+#include "engine/media/ParticleSystem.h"
 #include "support/TypesRegistration.h"
 #include "support/WorldTest.h"
 
@@ -191,6 +193,31 @@ TEST_F(AudioTest, ListenerPauseHoldsSourcesAndVolumeBelongsToTheWorld) {
     EXPECT_FLOAT_EQ(AudioListener::volume(), 1.f);
   }
   EXPECT_FLOAT_EQ(AudioListener::volume(), 0.25f);
+}
+
+TEST_F(AudioTest, SourcesAndEffectsLoadFromATemplate) {
+  const Json j = Json::parse(R"({"name": "Cannon", "position": [5, 0, 0], "components": [
+      {"type": "AudioSource", "clip": "Test/Boom", "volume": 0.5, "pitch": 2, "loop": false, "mute": false,
+       "spatialBlend": 1},
+      {"type": "ParticleSystem", "duration": 0.25, "loop": false, "startLifetime": 0.25,
+       "startColor": [1, 0.5, 0, 1], "emissionEnabled": true}]})");
+  Template t;
+  std::string error;
+  ASSERT_TRUE(ParseObjectDesc(j, t.root, "templates/Cannon.json", "", "", error)) << error;
+  ASSERT_TRUE(ValidateTree({&t.root}, {""}, "templates/Cannon.json", error)) << error;
+  GameObject* cannon = Instantiate(t, Vector3(5, 0, 0), math::Identity());
+  ASSERT_EQ(record().entries().size(), 1u);  // played on awake, with the template's fields
+  EXPECT_EQ(record().entries()[0].clip, "Boom");
+  EXPECT_EQ(record().entries()[0].position, Vector3(5, 0, 0));
+  EXPECT_FLOAT_EQ(record().entries()[0].pitch, 2.f);
+  auto* fx = cannon->GetComponent<ParticleSystem>();
+  EXPECT_EQ(fx->startColor, Color(1, 0.5f, 0, 1));
+  w().Step(0.25f);  // the source ends (0.5 s at pitch 2); the effect's duration passes
+  EXPECT_FALSE(cannon->GetComponent<AudioSource>()->isPlaying());
+  EXPECT_FALSE(fx->isPlaying());
+  EXPECT_TRUE(fx->IsAlive());
+  w().Step(0.25f);
+  EXPECT_TRUE(fx->isStopped());
 }
 
 TEST(SoundFile, LoadsAndNamesErrors) {
