@@ -1,8 +1,37 @@
 // The component types of the presentation folder, registered in a fixed order.
 #include "engine/core/Reflection.h"
 #include "game/GameTypes.h"
+#include "game/presentation/AISmoothLookAT.h"
+#include "game/presentation/ActivateAfterTime.h"
+#include "game/presentation/AnimatedSprite.h"
+#include "game/presentation/Billboard.h"
+#include "game/presentation/BillboardA.h"
+#include "game/presentation/BloodyMesh.h"
+#include "game/presentation/DeactivateAfterTime.h"
+#include "game/presentation/DeleteParticles.h"
+#include "game/presentation/DestroyAfterTime.h"
+#include "game/presentation/EnemyTail.h"
+#include "game/presentation/EnemyTailMain.h"
 #include "game/presentation/GameSounds.h"
+#include "game/presentation/HeadLook.h"
+#include "game/presentation/HeadLookA.h"
+#include "game/presentation/KeepOnSceneLoad.h"
+#include "game/presentation/LateEnableTrail.h"
+#include "game/presentation/LateRotate.h"
+#include "game/presentation/LookAtCamera.h"
+#include "game/presentation/LookAtCamera2D.h"
+#include "game/presentation/MoveTransform.h"
+#include "game/presentation/MoveTransformForward.h"
+#include "game/presentation/OrientOnDirection.h"
+#include "game/presentation/RotateSceneObject.h"
+#include "game/presentation/RotateTransformLocal.h"
+#include "game/presentation/SceneObjectLookLR.h"
+#include "game/presentation/ScrollingUVs.h"
+#include "game/presentation/SetAnimatorAnimationSpeed.h"
+#include "game/presentation/SimpleRotation.h"
+#include "game/presentation/SortingOrderScript.h"
 #include "game/presentation/SoundsGroup.h"
+#include "game/presentation/TankAllScrollingUVs.h"
 
 namespace game {
 
@@ -10,6 +39,35 @@ void RegisterPresentationTypes() {
   auto& r = engine::TypeRegistry::Instance();
   r.Register<SoundsGroup>("SoundsGroup");
   r.Register<GameSounds>("GameSounds");
+  r.Register<Billboard>("Billboard");
+  r.Register<BillboardA>("BillboardA");
+  r.Register<LookAtCamera>("LookAtCamera");
+  r.Register<LookAtCamera2D>("LookAtCamera2D");
+  r.Register<AISmoothLookAT>("AISmoothLookAT");
+  r.Register<HeadLook>("HeadLook");
+  r.Register<HeadLookA>("HeadLookA");
+  r.Register<SceneObjectLookLR>("SceneObjectLookLR");
+  r.Register<OrientOnDirection>("OrientOnDirection");
+  r.Register<RotateSceneObject>("RotateSceneObject");
+  r.Register<RotateTransformLocal>("RotateTransformLocal");
+  r.Register<SimpleRotation>("SimpleRotation");
+  r.Register<LateRotate>("LateRotate");
+  r.Register<MoveTransform>("MoveTransform");
+  r.Register<MoveTransformForward>("MoveTransformForward");
+  r.Register<ScrollingUVs>("ScrollingUVs");
+  r.Register<TankAllScrollingUVs>("TankAllScrollingUVs");
+  r.Register<AnimatedSprite>("AnimatedSprite");
+  r.Register<SortingOrderScript>("SortingOrderScript");
+  r.Register<ActivateAfterTime>("ActivateAfterTime");
+  r.Register<DeactivateAfterTime>("DeactivateAfterTime");
+  r.Register<DestroyAfterTime>("DestroyAfterTime");
+  r.Register<DeleteParticles>("DeleteParticles");
+  r.Register<KeepOnSceneLoad>("KeepOnSceneLoad");
+  r.Register<LateEnableTrail>("LateEnableTrail");
+  r.Register<SetAnimatorAnimationSpeed>("SetAnimatorAnimationSpeed");
+  r.Register<EnemyTailMain>("EnemyTailMain");
+  r.Register<EnemyTail>("EnemyTail");
+  r.Register<BloodyMesh>("BloodyMesh");
 }
 
 }  // namespace game

@@ -1,0 +1,23 @@
+// Sprite mirroring by destination.
+#include "game/presentation/HeadLook.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace game {
+
+void HeadLook::Reflect(engine::Reflector<HeadLook>& r) {
+  r.Field("_agent", &HeadLook::_agent).Field("_spriteRenderer", &HeadLook::_spriteRenderer);
+}
+
+// Facing by the agent's destination waits until the scene has run a second, so units placed at load
+// keep the side they were authored with until they have been given somewhere to go.
+void HeadLook::Update() {
+  if (engine::Time::timeSinceLevelLoad() <= 1.f) return;
+  engine::NavMeshAgent* agent = _agent.Get();
+  engine::SpriteRenderer* sprite = _spriteRenderer.Get();
+  if (!agent || !sprite) return;
+  sprite->flipX = agent->destination().x >= transform().position().x;
+}
+
+}  // namespace game

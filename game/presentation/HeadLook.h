@@ -1,0 +1,19 @@
+// Mirrors a sprite towards the side its navigation agent is heading to.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace game {
+
+class HeadLook : public engine::Component {
+ public:
+  engine::Ref<engine::NavMeshAgent> _agent;
+  engine::Ref<engine::SpriteRenderer> _spriteRenderer;
+
+  void Update() override;
+  static void Reflect(engine::Reflector<HeadLook>& r);
+};
+
+}  // namespace game

@@ -1,0 +1,27 @@
+// Texture scrolling.
+#include "game/presentation/ScrollingUVs.h"
+
+#include "engine/core/Time.h"
+#include "engine/render/Material.h"
+
+namespace game {
+
+void ScrollingUVs::Reflect(engine::Reflector<ScrollingUVs>& r) {
+  r.Field("materialIndex", &ScrollingUVs::materialIndex)
+      .Field("uvAnimationRate", &ScrollingUVs::uvAnimationRate)
+      .Field("textureName", &ScrollingUVs::textureName)
+      .Field("uvOffset", &ScrollingUVs::uvOffset);
+}
+
+void ScrollingUVs::Start() { targetRenderer = GetComponent<engine::Renderer>(); }
+
+void ScrollingUVs::LateUpdate() {
+  // Accumulates while the renderer is hidden, so tracks are not seen to jump back when it shows.
+  uvOffset += uvAnimationRate * engine::Time::deltaTime();
+  engine::Renderer* renderer = targetRenderer.Get();
+  if (!renderer || !renderer->enabled()) return;
+  if (materialIndex < 0 || materialIndex >= renderer->materialCount()) return;
+  renderer->materials()[static_cast<size_t>(materialIndex)]->SetTextureOffset(textureName, uvOffset);
+}
+
+}  // namespace game
