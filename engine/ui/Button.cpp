@@ -1,0 +1,14 @@
+// Buttons.
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+void Button::Reflect(Reflector<Button>& r) {
+  r.Field("onClick", &Button::onClick).Method("OnPointerClick", &Button::OnPointerClick);
+}
+
+void Button::OnPointerClick() {
+  if (IsInteractable()) onClick.Invoke();
+}
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+// UI pointer events, hit tests against widget rectangles, and the immediate-mode pass.
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+
+namespace engine {
+
+GameObject* FindHandler(GameObject* from, const char* method) {
+  for (Transform* t = from ? &from->transform() : nullptr; t; t = t->parent()) {
+    for (const auto& c : t->gameObject().components())
+      if (c->typeInfo() && c->typeInfo()->FindMethod(method)) return &t->gameObject();
+  }
+  return nullptr;
+}
+
+EventSystem::EventSystem(World& world) : world_(world) {
+  world_.Module<InputModule>().pointerOverUi = [this](Vector2 p) { return IsPointOverUi(p); };
+}
+
+void EventSystem::Shutdown() {
+  if (auto* in = world_.FindModule<InputModule>()) in->pointerOverUi = nullptr;
+}
+
+namespace {
+
+// Depth-first in drawing order, so the last hit is the topmost. A disabled canvas hides its
+// subtree; a canvas group that blocks no raycasts lets the pointer through its subtree.
+void CollectHits(const GameObject& o, bool blocks, Vector2 p, GameObject*& top) {
+  if (!o.activeSelf()) return;
+  if (const Canvas* c = o.GetComponent<Canvas>(); c && !c->enabled()) return;
+  for (const CanvasGroup* g : o.GetComponents<CanvasGroup>()) {
+    if (!g->enabled()) continue;
+    blocks = g->ignoreParentGroups ? g->blocksRaycasts : (blocks && g->blocksRaycasts);
+  }
+  if (blocks) {
+    const RectTransform* rt = o.GetComponent<RectTransform>();
+    if (rt) {
+      for (const Graphic* g : o.GetComponents<Graphic>()) {
+        if (g->enabled() && g->raycastTarget && rt->Contains(p)) {
+          top = const_cast<GameObject*>(&o);
+          break;
+        }
+      }
+    }
+  }
+  for (const Transform* child : o.transform().children()) CollectHits(child->gameObject(), blocks, p, top);
+}
+
+}  // namespace
+
+GameObject* EventSystem::RaycastUi(Vector2 p) const {
+  std::vector<Canvas*> roots;
+  for (Canvas* c : world_.FindObjectsOfType<Canvas>())
+    if (c->isRootCanvas() && c->isActiveAndEnabled()) roots.push_back(c);
+  // Higher sorting order draws on top; among equals, the later canvas does.
+  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+    GameObject& root = (*it)->gameObject();
+    // Groups above the canvas still count.
+    const Transform* parent = root.transform().parent();
+    const bool blocks = !parent || CanvasGroup::AllowsRaycasts(parent->gameObject());
+    GameObject* top = nullptr;
+    CollectHits(root, blocks, p, top);
+    if (top) return top;
+  }
+  return nullptr;
+}
+
+bool EventSystem::IsPointOverUi(Vector2 p) const { return RaycastUi(p) != nullptr; }
+
+Vector2 EventSystem::PositionOf(const InputModule& input, int pointerId) const {
+  if (pointerId == InputModule::kMousePointer) return input.mousePosition();
+  for (const Touch& t : input.touches())
+    if (t.fingerId == pointerId) return t.position;
+  return input.mousePosition();
+}
+
+bool EventSystem::IsPointerOverGameObject() const { return IsPointerOverGameObject(InputModule::kMousePointer); }
+
+bool EventSystem::IsPointerOverGameObject(int pointerId) const {
+  auto* input = world_.FindModule<InputModule>();
+  return input && IsPointOverUi(PositionOf(*input, pointerId));
+}
+
+void EventSystem::Send(GameObject* target, const char* method) {
+  if (target) target->SendMessage(method);
+}
+
+void EventSystem::UpdateHover(InputModule& input) {
+  if (input.touchCount() > 0) return;  // a finger has no hover; the mouse keeps its last one
+  GameObject* hit = RaycastUi(input.mousePosition());
+  GameObject* enter = FindHandler(hit, "OnPointerEnter");
+  GameObject* previous = hovered_.Get();
+  if (enter == previous) return;
+  pointer_ = {InputModule::kMousePointer, input.mousePosition(), input.mousePosition(), input.mouseDelta()};
+  hovered_ = Ref<GameObject>(enter);
+  Send(FindHandler(previous, "OnPointerExit"), "OnPointerExit");
+  Send(enter, "OnPointerEnter");
+}
+
+void EventSystem::FrameBegin() {
+  InputModule& input = world_.Module<InputModule>();
+  UpdateHover(input);
+  for (const PointerEvent& e : input.pointerEvents()) {
+    if (e.press) {
+      GameObject* hit = RaycastUi(e.position);
+      Press press;
+      press.downTarget = Ref<GameObject>(FindHandler(hit, "OnPointerDown"));
+      press.clickTarget = Ref<GameObject>(FindHandler(hit, "OnPointerClick"));
+      press.dragTarget = Ref<GameObject>(FindHandler(hit, "OnDrag"));
+      press.pressPosition = press.lastPosition = e.position;
+      presses_[e.pointerId] = press;
+      // Pressing selects the widget pressed, or clears the selection.
+      Selectable* sel = hit ? hit->GetComponentInParent<Selectable>() : nullptr;
+      selected_ = Ref<GameObject>(sel && sel->IsInteractable() ? &sel->gameObject() : nullptr);
+      pointer_ = {e.pointerId, e.position, e.position, Vector2(0)};
+      Send(press.downTarget.Get(), "OnPointerDown");
+      continue;
+    }
+    auto it = presses_.find(e.pointerId);
+    if (it == presses_.end()) continue;
+    const Press press = it->second;
+    presses_.erase(it);
+    pointer_ = {e.pointerId, e.position, press.pressPosition, e.position - press.lastPosition};
+    Send(press.downTarget.Get(), "OnPointerUp");
+    if (e.canceled) continue;
+    GameObject* clicked = press.clickTarget.Get();
+    if (clicked && FindHandler(RaycastUi(e.position), "OnPointerClick") == clicked) Send(clicked, "OnPointerClick");
+  }
+  // Held presses that moved drag their widget.
+  for (auto& [id, press] : presses_) {
+    const Vector2 pos = PositionOf(input, id);
+    if (pos == press.lastPosition) continue;
+    pointer_ = {id, pos, press.pressPosition, pos - press.lastPosition};
+    press.lastPosition = pos;
+    Send(press.dragTarget.Get(), "OnDrag");
+  }
+}
+
+void EventSystem::Gui() {
+  if (!guiEnabled) return;
+  std::vector<Ref<Component>> receivers;
+  for (Component* c : world_.FindObjectsOfType<Component>())
+    if (c->typeInfo() && c->typeInfo()->FindMethod("OnGUI") && c->isActiveAndEnabled()) receivers.emplace_back(c);
+  for (const auto& r : receivers)
+    if (Component* c = r.Get(); c && c->isActiveAndEnabled()) c->CallMethod("OnGUI");
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+// The base of drawn UI elements (text, images): a colour and whether it takes the pointer.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Graphic : public Component {
+ public:
+  Color color = Color::White();
+  /// Whether the pointer stops here (counts as "over UI" and reaches this element's handlers).
+  bool raycastTarget = true;
+
+  static void Reflect(Reflector<Graphic>& r);
+};
+
+}  // namespace engine
