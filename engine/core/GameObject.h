@@ -117,6 +117,7 @@ class GameObject final : public Object {
   bool keep_ = false;
   bool destroyRequested_ = false;
   bool constructing_ = false;  // built from a template, callbacks not yet run
+  size_t worldIndex_ = 0;      // slot in the world's object list
 };
 
 template <class T>

@@ -71,6 +71,7 @@ GameObject* World::CreateObjectDeferred(std::string name, Transform* parent) {
   GameObject* go = owned.get();
   go->name = std::move(name);
   go->constructing_ = true;
+  go->worldIndex_ = objects_.size();
   objects_.push_back(std::move(owned));
   auto t = std::make_unique<Transform>();
   go->transform_ = t.get();
@@ -178,12 +179,7 @@ void World::DestroyNow(GameObject& object) {
   for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
     GameObject* go = *it;
     go->transform_->children_.clear();
-    for (auto& slot : objects_) {
-      if (slot.get() == go) {
-        slot.reset();
-        break;
-      }
-    }
+    objects_[go->worldIndex_].reset();
   }
   needsCompact_ = true;
 }
@@ -208,6 +204,7 @@ void World::DestroyComponentNow(Component& c) {
 
 void World::Compact() {
   objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+  for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->worldIndex_ = i;
   components_.erase(std::remove_if(components_.begin(), components_.end(), [](const Ref<Component>& r) { return !r; }),
                     components_.end());
   needsCompact_ = false;
