@@ -30,8 +30,12 @@ class SoundsGroup : public engine::Component {
   static void Reflect(engine::Reflector<SoundsGroup>& r);
 
  private:
-  /// The drawn clip started on the first idle source, or null when none is idle or nothing to play.
-  engine::AudioSource* PlayOnIdleSource();
+  /// A clip index, or -1 for a group with no clips.
+  int DrawClip();
+  /// The first source of the pool that is not playing; null when all play, or (unless
+  /// `skipUnset`) when an unset entry comes first.
+  engine::AudioSource* FindIdleSource(bool skipUnset) const;
+  void Start(engine::AudioSource& source, int clip);
 };
 
 }  // namespace game
