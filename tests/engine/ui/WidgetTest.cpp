@@ -137,9 +137,10 @@ TEST_F(WidgetTest, ListenersRunInOrderAndSurviveChangesDuringTheCall) {
     ev.RemoveListener(&keyA);  // removes itself mid-call
   });
   ev.AddListener(owner, &ui_test::PlayReceiver::OnPressPlay);
+  const Ref<ui_test::PlayReceiver> ownerRef(owner);
   ev.AddListener(&keyB, [&](int v) {
     order.push_back("b" + std::to_string(v));
-    w().DestroyImmediate(&owner->gameObject());
+    if (auto* o = ownerRef.Get()) w().DestroyImmediate(&o->gameObject());
   });
   ev.Invoke(1);
   ev.Invoke(2);
