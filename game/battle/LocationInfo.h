@@ -23,6 +23,12 @@ class LocationInfo {
   bool UnitActionsEnabled() const { return unitActionsEnabled; }
   const std::string& MissionText() const { return missionText; }
 
+  /// Won at least once (stored key + "COMPLETE", default false): one star.
+  bool IsCompleted() const;
+  void SetCompleted(bool value);
+  /// Sends "Completed " + key the first time ever (guarded by stored "LOG_COMPLETE" + key).
+  void LogCompleted();
+
   int backgroundIndex;
   int playerCastleIndex;
   int enemyCastleIndex;

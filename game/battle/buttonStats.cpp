@@ -1,0 +1,20 @@
+// The build button's queue display holder.
+#include "game/battle/buttonStats.h"
+
+namespace game {
+
+void buttonStats::Start() {
+  engine::Transform* child = transform().Find("Stats");
+  stats_ = child ? &child->gameObject() : nullptr;
+  if (engine::GameObject* s = stats_.Get()) s->SetActive(false);
+}
+
+void buttonStats::Reflect(engine::Reflector<buttonStats>& r) {
+  r.Field("BuildQueueVisuals", &buttonStats::BuildQueueVisuals)
+      .Field("BuildQueueText", &buttonStats::BuildQueueText)
+      .Method("OnPointerEnter", &buttonStats::OnPointerEnter)
+      .Method("OnPointerDown", &buttonStats::OnPointerDown)
+      .Method("OnPointerExit", &buttonStats::OnPointerExit);
+}
+
+}  // namespace game
