@@ -1,6 +1,7 @@
 // Smooth yaw following of a target.
 #include "game/presentation/AISmoothLookAT.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
 namespace game {

@@ -1,6 +1,8 @@
 // Delayed activation.
 #include "game/presentation/ActivateAfterTime.h"
 
+#include "engine/core/GameObject.h"
+
 namespace game {
 
 void ActivateAfterTime::Reflect(engine::Reflector<ActivateAfterTime>& r) {

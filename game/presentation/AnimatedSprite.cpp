@@ -1,6 +1,7 @@
 // Sprite frame animation.
 #include "game/presentation/AnimatedSprite.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
 namespace game {

@@ -1,6 +1,8 @@
 // Clean and bloodied meshes.
 #include "game/presentation/BloodyMesh.h"
 
+#include "engine/core/GameObject.h"
+
 namespace game {
 
 void BloodyMesh::Reflect(engine::Reflector<BloodyMesh>& r) {

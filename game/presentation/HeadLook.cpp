@@ -1,6 +1,7 @@
 // Sprite mirroring by destination.
 #include "game/presentation/HeadLook.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 

@@ -1,6 +1,8 @@
 // Delayed trail.
 #include "game/presentation/LateEnableTrail.h"
 
+#include "engine/core/GameObject.h"
+
 namespace game {
 
 void LateEnableTrail::Reflect(engine::Reflector<LateEnableTrail>& r) {

@@ -1,6 +1,7 @@
 // Facing the camera.
 #include "game/presentation/LookAtCamera.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 
 namespace game {

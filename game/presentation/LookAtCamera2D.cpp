@@ -1,6 +1,7 @@
 // Yaw-only facing of the camera.
 #include "game/presentation/LookAtCamera2D.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 
 namespace game {

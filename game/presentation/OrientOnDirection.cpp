@@ -1,6 +1,8 @@
 // Orientation by the last sampled position.
 #include "game/presentation/OrientOnDirection.h"
 
+#include "engine/core/GameObject.h"
+
 namespace game {
 
 void OrientOnDirection::Reflect(engine::Reflector<OrientOnDirection>& r) {

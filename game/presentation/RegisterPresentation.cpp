@@ -32,6 +32,17 @@
 #include "game/presentation/SortingOrderScript.h"
 #include "game/presentation/SoundsGroup.h"
 #include "game/presentation/TankAllScrollingUVs.h"
+#include "game/presentation/AmbientLightSettings.h"
+#include "game/presentation/MaterialsSettings.h"
+#include "game/presentation/PlayerCastleVisuals.h"
+#include "game/presentation/EnemyCastleVisuals.h"
+#include "game/presentation/CastleVisuals.h"
+#include "game/presentation/SceneVisuals.h"
+#include "game/presentation/SetFogNBackground.h"
+#include "game/presentation/SetEnemyHouseGameImage.h"
+#include "game/presentation/SetUIBGPanelColor.h"
+#include "game/presentation/SetUIUnitSelectColor.h"
+#include "game/presentation/WaterFade.h"
 
 namespace game {
 
@@ -68,6 +79,17 @@ void RegisterPresentationTypes() {
   r.Register<EnemyTailMain>("EnemyTailMain");
   r.Register<EnemyTail>("EnemyTail");
   r.Register<BloodyMesh>("BloodyMesh");
+  r.Register<AmbientLightSettings>("AmbientLightSettings");
+  r.Register<MaterialsSettings>("MaterialsSettings");
+  r.Register<PlayerCastleVisuals>("PlayerCastleVisuals");
+  r.Register<EnemyCastleVisuals>("EnemyCastleVisuals");
+  r.Register<CastleVisuals>("CastleVisuals");
+  r.Register<SceneVisuals>("SceneVisuals");
+  r.Register<SetFogNBackground>("SetFogNBackground");
+  r.Register<SetEnemyHouseGameImage>("SetEnemyHouseGameImage");
+  r.Register<SetUIBGPanelColor>("SetUIBGPanelColor");
+  r.Register<SetUIUnitSelectColor>("SetUIUnitSelectColor");
+  r.Register<WaterFade>("WaterFade");
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // Object mirroring by destination.
 #include "game/presentation/SceneObjectLookLR.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 

@@ -1,6 +1,7 @@
 // Texture scrolling.
 #include "game/presentation/ScrollingUVs.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
 

@@ -1,6 +1,8 @@
 // Animator start state and speed.
 #include "game/presentation/SetAnimatorAnimationSpeed.h"
 
+#include "engine/core/GameObject.h"
+
 namespace game {
 
 void SetAnimatorAnimationSpeed::Reflect(engine::Reflector<SetAnimatorAnimationSpeed>& r) {

@@ -1,6 +1,7 @@
 // Sprite order by x position.
 #include "game/presentation/SortingOrderScript.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 namespace game {

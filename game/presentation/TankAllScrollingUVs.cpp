@@ -1,6 +1,8 @@
 // Switching a vehicle's scrolling textures.
 #include "game/presentation/TankAllScrollingUVs.h"
 
+#include "engine/core/GameObject.h"
+
 namespace game {
 
 void TankAllScrollingUVs::Reflect(engine::Reflector<TankAllScrollingUVs>& r) {

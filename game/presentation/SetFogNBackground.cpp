@@ -1,0 +1,2 @@
+// The fog marker has no behaviour; AmbientLightSettings does the work.
+#include "game/presentation/SetFogNBackground.h"
