@@ -1,9 +1,13 @@
 // The component types of this folder, registered in a fixed order.
 #include "engine/core/Reflection.h"
 #include "game/GameTypes.h"
+#include "game/services/PrivacyPolicy.h"
 
 namespace game {
 
-void RegisterServicesTypes() {}
+void RegisterServicesTypes() {
+  auto& r = engine::TypeRegistry::Instance();
+  r.Register<PrivacyPolicy>("PrivacyPolicy");
+}
 
 }  // namespace game
