@@ -4,6 +4,7 @@
 #include "game/units/BaseCharacter.h"
 #include "game/units/Character.h"
 #include "game/units/RangedAttackBase.h"
+#include "game/units/SkirmishDriver.h"
 #include "game/units/SoldierCore.h"
 
 namespace game {
@@ -14,6 +15,7 @@ void RegisterUnitsTypes() {
   r.Register<RangedAttackBase>("RangedAttackBase");
   r.Register<SoldierCore, BaseCharacter>("SoldierCore");
   r.Register<Character, SoldierCore>("Character");
+  r.Register<SkirmishDriver>("SkirmishDriver");
 }
 
 }  // namespace game
