@@ -1,6 +1,8 @@
 // Texture scrolling.
 #include "game/presentation/ScrollingUVs.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
@@ -21,8 +23,10 @@ void ScrollingUVs::LateUpdate() {
   uvOffset += uvAnimationRate * engine::Time::deltaTime();
   engine::Renderer* renderer = targetRenderer.Get();
   if (!renderer || !renderer->enabled()) return;
-  if (materialIndex < 0 || materialIndex >= renderer->materialCount()) return;
-  renderer->materials()[static_cast<size_t>(materialIndex)]->SetTextureOffset(textureName, uvOffset);
+  // Own instances, so one vehicle's tracks never scroll another's.
+  const std::vector<engine::Material*> materials = renderer->materials();
+  if (materialIndex < 0 || materialIndex >= static_cast<int>(materials.size())) return;
+  materials[static_cast<size_t>(materialIndex)]->SetTextureOffset(textureName, uvOffset);
 }
 
 }  // namespace game
