@@ -1,6 +1,7 @@
 // The Recast pipeline: rasterize walkable quads, carve obstacles, erode, partition, polygonize.
 #include "engine/nav/NavMeshBuilder.h"
 
+#include <DetourCommon.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
@@ -121,120 +122,166 @@ NavMeshBuildResult BuildNavMesh(const NavMeshInput& input, const NavMeshBuildSet
   result.cellSize = cs;
   const float ch = s.cellHeight;
 
-  rcConfig cfg{};
-  cfg.cs = cs;
-  cfg.ch = ch;
-  cfg.walkableSlopeAngle = std::clamp(s.agentMaxSlope, 0.f, 90.f);
-  cfg.walkableHeight = std::max(3, static_cast<int>(std::ceil(s.agentHeight / ch)));
-  cfg.walkableClimb = std::max(0, static_cast<int>(std::floor(s.agentMaxClimb / ch)));
-  cfg.walkableRadius = std::max(0, static_cast<int>(std::ceil(s.agentRadius / cs)));
-  cfg.maxEdgeLen = static_cast<int>(std::max(0.f, s.edgeMaxLength) / cs);
-  cfg.maxSimplificationError = std::max(0.1f, s.edgeMaxError);
-  cfg.minRegionArea = std::max(0, s.regionMinArea);
-  cfg.mergeRegionArea = std::max(0, s.regionMergeArea);
-  cfg.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
-  cfg.detailSampleDist = s.detailSampleDistance < 0.9f ? 0 : cs * s.detailSampleDistance;
-  cfg.detailSampleMaxError = ch * std::max(0.f, s.detailSampleMaxError);
-  rcVcopy(cfg.bmin, bmin);
-  rcVcopy(cfg.bmax, bmax);
-  rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
+  rcConfig base{};
+  base.cs = cs;
+  base.ch = ch;
+  base.walkableSlopeAngle = std::clamp(s.agentMaxSlope, 0.f, 90.f);
+  base.walkableHeight = std::max(3, static_cast<int>(std::ceil(s.agentHeight / ch)));
+  base.walkableClimb = std::max(0, static_cast<int>(std::floor(s.agentMaxClimb / ch)));
+  base.walkableRadius = std::max(0, static_cast<int>(std::ceil(s.agentRadius / cs)));
+  base.maxEdgeLen = static_cast<int>(std::max(0.f, s.edgeMaxLength) / cs);
+  base.maxSimplificationError = std::max(0.1f, s.edgeMaxError);
+  base.minRegionArea = std::max(0, s.regionMinArea);
+  base.mergeRegionArea = std::max(0, s.regionMergeArea);
+  base.maxVertsPerPoly = DT_VERTS_PER_POLYGON;
+  base.detailSampleDist = s.detailSampleDistance < 0.9f ? 0 : cs * s.detailSampleDistance;
+  base.detailSampleMaxError = ch * std::max(0.f, s.detailSampleMaxError);
+  // Tiles keep every polygonization small (one field-wide polygon with fifty holes is slow to
+  // triangulate); the border lets each tile see past its edges when eroding.
+  base.tileSize = std::max(16, s.tileSize);
+  base.borderSize = base.walkableRadius + 3;
+  base.width = base.height = base.tileSize + 2 * base.borderSize;
+  const float tileWorld = float(base.tileSize) * cs;
+  const int tilesX = std::max(1, static_cast<int>(std::ceil(ex / tileWorld)));
+  const int tilesZ = std::max(1, static_cast<int>(std::ceil(ez / tileWorld)));
+
+  dtNavMeshParams navParams{};
+  rcVcopy(navParams.orig, bmin);
+  navParams.tileWidth = navParams.tileHeight = tileWorld;
+  navParams.maxTiles = tilesX * tilesZ;
+  const int tileBits = std::min(14, static_cast<int>(dtIlog2(dtNextPow2(static_cast<unsigned>(navParams.maxTiles)))));
+  navParams.maxPolys = 1 << (22 - tileBits);
+  if (tilesX * tilesZ > (1 << 14)) return Fail(result, "too many tiles; use a larger cell size");
+  DetourMeshPtr mesh(dtAllocNavMesh());
+  if (!mesh || dtStatusFailed(mesh->init(&navParams))) return Fail(result, "cannot initialise the Detour mesh");
 
   BuildContext ctx;
-  HeightfieldPtr solid(rcAllocHeightfield());
-  if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
-    return Fail(result, "cannot create the height field", &ctx);
   const int nv = static_cast<int>(verts.size() / 3);
   const int nt = static_cast<int>(tris.size() / 3);
   std::vector<unsigned char> areas(static_cast<size_t>(nt), 0);
-  rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nv, tris.data(), nt, areas.data());
-  if (!rcRasterizeTriangles(&ctx, verts.data(), nv, tris.data(), areas.data(), nt, *solid, cfg.walkableClimb))
-    return Fail(result, "cannot rasterize the surfaces", &ctx);
-  rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
-  rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
-  rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
+  const float drop = 0.5f * ch;  // span tops sit half a cell above their ground (see the alignment)
 
-  CompactPtr chf(rcAllocCompactHeightfield());
-  if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf))
-    return Fail(result, "cannot build the compact height field", &ctx);
-  solid.reset();
+  for (int tz = 0; tz < tilesZ; ++tz) {
+    for (int tx = 0; tx < tilesX; ++tx) {
+      rcConfig cfg = base;
+      cfg.bmin[0] = bmin[0] + float(tx) * tileWorld - float(cfg.borderSize) * cs;
+      cfg.bmin[1] = bmin[1];
+      cfg.bmin[2] = bmin[2] + float(tz) * tileWorld - float(cfg.borderSize) * cs;
+      cfg.bmax[0] = bmin[0] + float(tx + 1) * tileWorld + float(cfg.borderSize) * cs;
+      cfg.bmax[1] = bmax[1];
+      cfg.bmax[2] = bmin[2] + float(tz + 1) * tileWorld + float(cfg.borderSize) * cs;
 
-  // Carve before eroding, so that agents keep their radius clear of obstacles as of walls. A
-  // floor counts as covered when the volume reaches into the agent's height above it.
-  for (const auto& p : input.prisms) {
-    if (p.footprint.size() < 3 || !(p.maxY >= p.minY)) continue;
-    std::vector<float> fv;
-    for (const auto& v : p.footprint) fv.insert(fv.end(), {v.x, p.minY, v.y});
-    // Cells are carved by their centres and borders are simplified afterwards: growing the
-    // footprint by a cell keeps agents' bodies off the corners, not only their centres.
-    std::vector<float> grown(fv.size() * 4 + 12);
-    int n = rcOffsetPoly(fv.data(), static_cast<int>(p.footprint.size()), cs, grown.data(),
-                         static_cast<int>(grown.size() / 3));
-    if (n < 3) {
-      grown = fv;
-      n = static_cast<int>(p.footprint.size());
+      HeightfieldPtr solid(rcAllocHeightfield());
+      if (!solid || !rcCreateHeightfield(&ctx, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch))
+        return Fail(result, "cannot create the height field", &ctx);
+      std::fill(areas.begin(), areas.end(), 0);
+      rcMarkWalkableTriangles(&ctx, cfg.walkableSlopeAngle, verts.data(), nv, tris.data(), nt, areas.data());
+      if (!rcRasterizeTriangles(&ctx, verts.data(), nv, tris.data(), areas.data(), nt, *solid, cfg.walkableClimb))
+        return Fail(result, "cannot rasterize the surfaces", &ctx);
+      rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *solid);
+      rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid);
+      rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *solid);
+
+      CompactPtr chf(rcAllocCompactHeightfield());
+      if (!chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *solid, *chf))
+        return Fail(result, "cannot build the compact height field", &ctx);
+      solid.reset();
+      if (chf->spanCount == 0) continue;
+
+      // Carve before eroding, so that agents keep their radius clear of obstacles as of walls. A
+      // floor counts as covered when the volume reaches into the agent's height above it.
+      for (const auto& p : input.prisms) {
+        if (p.footprint.size() < 3 || !(p.maxY >= p.minY)) continue;
+        std::vector<float> fv;
+        for (const auto& v : p.footprint) fv.insert(fv.end(), {v.x, p.minY, v.y});
+        // Cells are carved by their centres and borders are simplified afterwards: growing the
+        // footprint by a cell keeps agents' bodies off the corners, not only their centres.
+        std::vector<float> grown(fv.size() * 4 + 12);
+        int n = rcOffsetPoly(fv.data(), static_cast<int>(p.footprint.size()), cs, grown.data(),
+                             static_cast<int>(grown.size() / 3));
+        if (n < 3) {
+          grown = fv;
+          n = static_cast<int>(p.footprint.size());
+        }
+        rcMarkConvexPolyArea(&ctx, grown.data(), n, p.minY - s.agentHeight, p.maxY, RC_NULL_AREA, *chf);
+      }
+      for (const auto& c : input.cylinders) {
+        if (!(c.radius > 0) || !(c.height >= 0) || !Finite(c.base)) continue;
+        const float pos[3] = {c.base.x, c.base.y - s.agentHeight, c.base.z};
+        rcMarkCylinderArea(&ctx, pos, c.radius + cs, c.height + s.agentHeight, RC_NULL_AREA, *chf);
+      }
+      if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf))
+        return Fail(result, "cannot erode the walkable area", &ctx);
+      bool partitioned = false;
+      switch (s.partition) {
+        case NavMeshPartition::Watershed:
+          partitioned = rcBuildDistanceField(&ctx, *chf) &&
+                        rcBuildRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea);
+          break;
+        case NavMeshPartition::Monotone:
+          partitioned = rcBuildRegionsMonotone(&ctx, *chf, cfg.borderSize, cfg.minRegionArea, cfg.mergeRegionArea);
+          break;
+        case NavMeshPartition::Layers:
+          partitioned = rcBuildLayerRegions(&ctx, *chf, cfg.borderSize, cfg.minRegionArea);
+          break;
+      }
+      if (!partitioned) return Fail(result, "cannot build regions", &ctx);
+
+      ContoursPtr cset(rcAllocContourSet());
+      if (!cset || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset))
+        return Fail(result, "cannot build contours", &ctx);
+      if (cset->nconts == 0) continue;
+      PolyMeshPtr pmesh(rcAllocPolyMesh());
+      if (!pmesh || !rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh))
+        return Fail(result, "cannot build polygons", &ctx);
+      if (pmesh->npolys == 0) continue;
+      DetailPtr dmesh(rcAllocPolyMeshDetail());
+      if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh))
+        return Fail(result, "cannot build the height detail", &ctx);
+      if (pmesh->nverts >= 0xffff || pmesh->npolys > navParams.maxPolys)
+        return Fail(result, "too many polygons in one tile; use a smaller tile size");
+
+      for (int i = 0; i < pmesh->npolys; ++i) pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
+      for (int i = 0; i < dmesh->nverts; ++i) dmesh->verts[i * 3 + 1] -= drop;
+
+      dtNavMeshCreateParams params{};
+      params.verts = pmesh->verts;
+      params.vertCount = pmesh->nverts;
+      params.polys = pmesh->polys;
+      params.polyAreas = pmesh->areas;
+      params.polyFlags = pmesh->flags;
+      params.polyCount = pmesh->npolys;
+      params.nvp = pmesh->nvp;
+      params.detailMeshes = dmesh->meshes;
+      params.detailVerts = dmesh->verts;
+      params.detailVertsCount = dmesh->nverts;
+      params.detailTris = dmesh->tris;
+      params.detailTriCount = dmesh->ntris;
+      params.walkableHeight = s.agentHeight;
+      params.walkableRadius = s.agentRadius;
+      params.walkableClimb = s.agentMaxClimb;
+      params.tileX = tx;
+      params.tileY = tz;
+      params.tileLayer = 0;
+      rcVcopy(params.bmin, pmesh->bmin);
+      rcVcopy(params.bmax, pmesh->bmax);
+      params.bmin[1] -= drop;
+      params.cs = cfg.cs;
+      params.ch = cfg.ch;
+      params.buildBvTree = true;
+
+      unsigned char* data = nullptr;
+      int size = 0;
+      if (!dtCreateNavMeshData(&params, &data, &size)) return Fail(result, "cannot create the Detour tile data");
+      if (dtStatusFailed(mesh->addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr))) {
+        dtFree(data);
+        return Fail(result, "cannot add a tile to the Detour mesh");
+      }
+      result.polygonCount += pmesh->npolys;
     }
-    rcMarkConvexPolyArea(&ctx, grown.data(), n, p.minY - s.agentHeight, p.maxY, RC_NULL_AREA, *chf);
   }
-  for (const auto& c : input.cylinders) {
-    if (!(c.radius > 0) || !(c.height >= 0) || !Finite(c.base)) continue;
-    const float pos[3] = {c.base.x, c.base.y - s.agentHeight, c.base.z};
-    rcMarkCylinderArea(&ctx, pos, c.radius + cs, c.height + s.agentHeight, RC_NULL_AREA, *chf);
-  }
-  if (!rcErodeWalkableArea(&ctx, cfg.walkableRadius, *chf)) return Fail(result, "cannot erode the walkable area", &ctx);
-  if (!rcBuildDistanceField(&ctx, *chf)) return Fail(result, "cannot build the distance field", &ctx);
-  if (!rcBuildRegions(&ctx, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea))
-    return Fail(result, "cannot build regions", &ctx);
-
-  ContoursPtr cset(rcAllocContourSet());
-  if (!cset || !rcBuildContours(&ctx, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *cset))
-    return Fail(result, "cannot build contours", &ctx);
-  PolyMeshPtr pmesh(rcAllocPolyMesh());
-  if (!pmesh || !rcBuildPolyMesh(&ctx, *cset, cfg.maxVertsPerPoly, *pmesh))
-    return Fail(result, "cannot build polygons", &ctx);
-  DetailPtr dmesh(rcAllocPolyMeshDetail());
-  if (!dmesh || !rcBuildPolyMeshDetail(&ctx, *pmesh, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *dmesh))
-    return Fail(result, "cannot build the height detail", &ctx);
-  if (pmesh->npolys == 0) return Fail(result, "no walkable area is left after carving and erosion");
-  if (pmesh->nverts >= 0xffff) return Fail(result, "too many vertices for one tile; use a larger cell size");
-
-  for (int i = 0; i < pmesh->npolys; ++i) pmesh->flags[i] = pmesh->areas[i] == RC_WALKABLE_AREA ? kWalkFlag : 0;
-
-  dtNavMeshCreateParams params{};
-  params.verts = pmesh->verts;
-  params.vertCount = pmesh->nverts;
-  params.polys = pmesh->polys;
-  params.polyAreas = pmesh->areas;
-  params.polyFlags = pmesh->flags;
-  params.polyCount = pmesh->npolys;
-  params.nvp = pmesh->nvp;
-  params.detailMeshes = dmesh->meshes;
-  params.detailVerts = dmesh->verts;
-  params.detailVertsCount = dmesh->nverts;
-  params.detailTris = dmesh->tris;
-  params.detailTriCount = dmesh->ntris;
-  params.walkableHeight = s.agentHeight;
-  params.walkableRadius = s.agentRadius;
-  params.walkableClimb = s.agentMaxClimb;
-  // Span tops sit half a cell above the ground they stand for (see the grid's alignment).
-  const float drop = 0.5f * cfg.ch;
-  for (int i = 0; i < dmesh->nverts; ++i) dmesh->verts[i * 3 + 1] -= drop;
-  rcVcopy(params.bmin, pmesh->bmin);
-  params.bmin[1] -= drop;
-  rcVcopy(params.bmax, pmesh->bmax);
-  params.cs = cfg.cs;
-  params.ch = cfg.ch;
-  params.buildBvTree = true;
-
-  unsigned char* data = nullptr;
-  int size = 0;
-  if (!dtCreateNavMeshData(&params, &data, &size)) return Fail(result, "cannot create the Detour mesh data");
-  DetourMeshPtr mesh(dtAllocNavMesh());
-  if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
-    dtFree(data);
-    return Fail(result, "cannot initialise the Detour mesh");
-  }
+  if (result.polygonCount == 0) return Fail(result, "no walkable area is left after carving and erosion");
   result.mesh = std::move(mesh);
-  result.polygonCount = pmesh->npolys;
   return result;
 }
 

@@ -11,6 +11,10 @@ class dtNavMesh;
 
 namespace engine {
 
+/// How the walkable area is cut into regions before polygonizing: watershed gives the best
+/// polygons and is the slowest; layers is close in quality and much faster on big open fields.
+enum class NavMeshPartition { Watershed, Monotone, Layers };
+
 /// Voxel and agent numbers of one build. The defaults suit a 600 x 400 battlefield of soldiers.
 struct NavMeshBuildSettings {
   float cellSize = 0.5f;             ///< world units, > 0; horizontal voxel size
@@ -25,6 +29,8 @@ struct NavMeshBuildSettings {
   float edgeMaxError = 1.3f;         ///< cells; how far a simplified border may stray
   float detailSampleDistance = 6.f;  ///< cells; < 1 builds no height detail
   float detailSampleMaxError = 1.f;  ///< cell heights
+  int tileSize = 128;                ///< cells along a tile's side, >= 16
+  NavMeshPartition partition = NavMeshPartition::Layers;
   int maxGridCells = 16 * 1024 * 1024;  ///< the cell size grows (with a warning) past this many cells
 };
 
