@@ -1,0 +1,2 @@
+// The character-button marker has no behaviour.
+#include "game/campaign/ButtonCharacterColors.h"
