@@ -3,6 +3,7 @@
 #include <ostream>
 
 #include "app/Cli.h"
+#include "app/DemoProbe.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/Prefs.h"
 #include "engine/assets/Resources.h"
@@ -20,12 +21,12 @@ void RegisterEverything() {
   done = true;
   engine::RegisterEngineTypes();
   game::RegisterGameTypes();
+  engine::TypeRegistry::Instance().Register<DemoProbe>("DemoProbe");
 }
 
 int RunScene(const RunSceneOptions& options, std::ostream& out, std::ostream& err) {
   RegisterEverything();
   if (!options.assetDir.empty()) engine::Resources::SetRoot(options.assetDir);
-  engine::Prefs::UseDefaultFile();
 
   // Everything the scene logs goes to the output as it happens.
   auto previous = engine::Debug::SetSink([&](engine::LogLevel level, std::string_view line) {
@@ -51,6 +52,8 @@ int RunScene(const RunSceneOptions& options, std::ostream& out, std::ostream& er
     }
     script = std::move(parsed.script);
   }
+  if (options.prefsFile.empty()) engine::Prefs::UseDefaultFile();
+  else engine::Prefs::SetStore(std::make_unique<engine::SqlitePrefsStore>(options.prefsFile));
   if (!scenes.LoadNow(options.scene)) return kMissingAsset;
   // Frame 0 of the script is the first frame after the scene has loaded.
   if (!script.empty()) world.Module<engine::InputModule>().Play(script);

@@ -13,6 +13,7 @@ struct RunSceneOptions {
   uint64_t seed = 1;
   std::string inputFile;  ///< empty: no scripted input
   std::string assetDir;   ///< empty: the game's own assets
+  std::string prefsFile;  ///< empty: the player's own store; ":memory:" for a throwaway one
 };
 
 int RunScene(const RunSceneOptions& options, std::ostream& out, std::ostream& err);
