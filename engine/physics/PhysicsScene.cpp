@@ -82,12 +82,26 @@ float BulletDamping(float drag, float dt) {
 
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
+constexpr float kVelocityPrediction = 8;
+// A jump longer than this (m) is a placement, not motion: no stretching ahead.
+constexpr float kTeleport = 5;
+
 }  // namespace
+
+void PhysicsScene::Moved(btCollisionObject& o, float distance) {
+  dynamics_.updateSingleAabb(&o);
+  btBroadphaseProxy* proxy = o.getBroadphaseHandle();
+  if (distance > kTeleport && proxy)
+    broadphase_.setAabbForceUpdate(proxy, proxy->m_aabbMin, proxy->m_aabbMax, &dispatcher_);
+}
 
 // ---- set-up ----------------------------------------------------------------------------------
 
 PhysicsScene::PhysicsScene(World& world) : world_(world) {
   filter_.scene = this;
+  // Units walk a few centimetres a step; stretching each box ahead of its motion spares the tree
+  // a re-insert every step (the largest cost with a thousand moving units).
+  broadphase_.setVelocityPrediction(kVelocityPrediction);
   dynamics_.getPairCache()->setOverlapFilterCallback(&filter_);
   dynamics_.setGravity(ToBt(gravity_));
 }
@@ -228,6 +242,7 @@ void PhysicsScene::SyncBody(BodyEntry& b) {
 
   const Pose now = WorldPose(t);
   if (now == b.pose) return;
+  const float jump = math::Distance(now.position, b.pose.position);
   b.pose = now;
   const btTransform xf = ToBt(now);
   b.body->setWorldTransform(xf);
@@ -236,7 +251,7 @@ void PhysicsScene::SyncBody(BodyEntry& b) {
     b.body->setInterpolationWorldTransform(xf);
     b.body->activate(true);
   }
-  if (b.inWorld) dynamics_.updateSingleAabb(b.body.get());
+  if (b.inWorld) Moved(*b.body, jump);
 }
 
 void PhysicsScene::SyncCollider(ColliderEntry& e) {
@@ -265,9 +280,10 @@ void PhysicsScene::SyncCollider(ColliderEntry& e) {
   const Pose world = ShapeWorldPose(t, e.shape);
   if (e.object) {
     if (world == e.pose) return;
+    const float jump = math::Distance(world.position, e.pose.position);
     e.pose = world;
     e.object->setWorldTransform(ToBt(world));
-    dynamics_.updateSingleAabb(e.object.get());
+    Moved(*e.object, jump);
   } else if (e.body && e.childIndex >= 0) {
     // A solid on a child object of the body: it may move relative to the body.
     const Pose local = Relative(WorldPose(e.body->rb->transform()), world);
@@ -429,6 +445,15 @@ void PhysicsScene::Step(float dt) {
   stepDt_ = dt;
   Sync();
   for (auto& b : bodies_) ApplyPending(*b, *b->rb.Get());
+  // Bullet keeps contact points from step to step and only drops them once they drift apart
+  // sideways or outwards; a trigger sliding straight through keeps a stale point deeper and
+  // deeper. Trigger pairs start each step empty, so their points say what overlaps now.
+  for (int i = 0; i < dispatcher_.getNumManifolds(); ++i) {
+    btPersistentManifold* m = dispatcher_.getManifoldByIndexInternal(i);
+    if ((m->getBody0()->getCollisionFlags() | m->getBody1()->getCollisionFlags()) &
+        btCollisionObject::CF_NO_CONTACT_RESPONSE)
+      m->clearManifold();
+  }
   // One step of exactly dt: no substeps, no interpolation.
   dynamics_.stepSimulation(dt, 0);
 }

@@ -120,6 +120,8 @@ class PhysicsScene {
   void ApplyPending(BodyEntry& b, Rigidbody& rb);
   BodyEntry* FindBody(const Rigidbody* rb) const;
   void DropDead();
+  /// A moved object's box in the broadphase; `distance` m since the last push.
+  void Moved(btCollisionObject& o, float distance);
 
   World& world_;
   Vector3 gravity_{0, -9.81f, 0};
