@@ -4,6 +4,15 @@
 #include "game/battle/UnitsRegistry.h"
 #include "game/battle/Castle.h"
 #include "game/battle/Manager.h"
+#include "game/battle/CameraAspect.h"
+#include "game/battle/PinchZoom.h"
+#include "game/battle/Inertia.h"
+#include "game/battle/MoveCamera.h"
+#include "game/battle/CamController.h"
+#include "game/battle/FormationButtonsVisuals.h"
+#include "game/battle/FormationButton.h"
+#include "game/battle/RemoveNearbyFormationButtons.h"
+#include "game/battle/UnitActionsButtons.h"
 
 namespace game {
 
@@ -12,6 +21,15 @@ void RegisterBattleTypes() {
   r.Register<UnitsRegistry>("UnitsRegistry");
   r.Register<Castle>("Castle");
   r.Register<Manager>("Manager");
+  r.Register<CameraAspect>("CameraAspect");
+  r.Register<PinchZoom>("PinchZoom");
+  r.Register<Inertia>("Inertia");
+  r.Register<MoveCamera>("MoveCamera");
+  r.Register<CamController>("CamController");
+  r.Register<FormationButtonsVisuals>("FormationButtonsVisuals");
+  r.Register<FormationButton>("FormationButton");
+  r.Register<RemoveNearbyFormationButtons>("RemoveNearbyFormationButtons");
+  r.Register<UnitActionsButtons>("UnitActionsButtons");
 }
 
 }  // namespace game
