@@ -54,7 +54,6 @@ class NavMeshAgent final : public Component {
   static void Reflect(Reflector<NavMeshAgent>& r);
 
  private:
-  friend class NavMesh;
   NavMesh* nav() const;
   void Stop() { stopped_ = true; }
   void Resume() { stopped_ = false; }
