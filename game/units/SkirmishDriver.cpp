@@ -59,7 +59,8 @@ void SkirmishDriver::CheckBattle() {
   engine::Debug::Log(std::string("SKIRMISH OVER: ") + (playerWon_ ? "player won" : "enemy won") +
                      " (enemies killed: " + std::to_string(Manager::enemiesKilled - killsAtStart_) +
                      ", player soldiers left: " + std::to_string(GameModel::PlayerTroops.size()) +
-                     ", enemy soldiers left: " + std::to_string(GameModel::enemyTroops.size()) + ")");
+                     ", enemy soldiers left: " + std::to_string(GameModel::enemyTroops.size()) + ", at " +
+                     std::to_string(static_cast<int>(engine::Time::timeSinceLevelLoad())) + " s)");
   if (playerWon_) GameModel::RaiseBattleWon();
   else GameModel::RaiseBattleLost();
 }
