@@ -97,7 +97,7 @@ void PhysicsScene::Moved(btCollisionObject& o, float distance) {
 
 // ---- set-up ----------------------------------------------------------------------------------
 
-PhysicsScene::PhysicsScene(World& world) : world_(world) {
+PhysicsScene::PhysicsScene() {
   filter_.scene = this;
   // Units walk a few centimetres a step; stretching each box ahead of its motion spares the tree
   // a re-insert every step (the largest cost with a thousand moving units).

@@ -17,7 +17,6 @@
 namespace engine {
 
 class Rigidbody;
-class World;
 
 struct Pose {
   Vector3 position{0};
@@ -72,7 +71,7 @@ struct ContactPair {
 
 class PhysicsScene {
  public:
-  explicit PhysicsScene(World& world);
+  PhysicsScene();
   ~PhysicsScene();
 
   void Add(Collider& c);
@@ -123,7 +122,6 @@ class PhysicsScene {
   /// A moved object's box in the broadphase; `distance` m since the last push.
   void Moved(btCollisionObject& o, float distance);
 
-  World& world_;
   Vector3 gravity_{0, -9.81f, 0};
   float stepDt_ = 0.02f;
   uint64_t bodyGeneration_ = 0;

@@ -44,7 +44,7 @@ void Send(const ContactPair& p, Phase phase) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(World& world) : world_(world), scene_(std::make_unique<PhysicsScene>(world)) {}
+PhysicsWorld::PhysicsWorld(World&) : scene_(std::make_unique<PhysicsScene>()) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 

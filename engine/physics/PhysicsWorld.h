@@ -13,8 +13,9 @@
 // triggers that both lack a body; never two solids that both lack a dynamic body (static,
 // kinematic or transform-moved colliders pass through one another without messages).
 // Leaving: a disabled collider or deactivated object leaves the scene at once, and the survivor
-// gets the exit at the next step. An object marked for destroy drops out silently: from that
-// moment no enter, stay or exit goes to it or names it as the other collider.
+// gets the exit at the next step. An object marked for destroy drops out silently: once the
+// message in flight has reached that object's components, no enter, stay or exit goes to it or
+// names it as the other collider (so there is no exit for it either).
 #pragma once
 
 #include <memory>
@@ -54,7 +55,6 @@ class PhysicsWorld final : public WorldModule {
 
  private:
   void Dispatch();
-  World& world_;
   std::unique_ptr<PhysicsScene> scene_;
 };
 

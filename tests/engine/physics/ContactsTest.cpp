@@ -204,3 +204,28 @@ TEST_F(PhysicsTest, ObjectDestroyedBetweenStepsSendsNoExitAndLeavesTheScene) {
 
 }  // namespace
 }  // namespace physics_test
+
+namespace physics_test {
+namespace {
+
+// Templates and scenes set these by name; a collider kind must carry its base's fields too.
+TEST(PhysicsTypes, AreRegisteredWithTheFieldNamesTemplatesUse) {
+  const std::vector<std::pair<const char*, std::vector<const char*>>> types = {
+      {"BoxCollider", {"center", "isTrigger", "size"}},
+      {"SphereCollider", {"center", "isTrigger", "radius"}},
+      {"CapsuleCollider", {"center", "isTrigger", "radius", "height", "direction"}},
+      {"Rigidbody", {"mass", "drag", "angularDrag", "useGravity", "isKinematic", "constraints"}},
+  };
+  const TypeInfo* collider = TypeRegistry::Instance().Find("Collider");
+  ASSERT_NE(collider, nullptr);
+  for (const auto& [name, fields] : types) {
+    const TypeInfo* t = TypeRegistry::Instance().Find(name);
+    ASSERT_NE(t, nullptr) << name;
+    EXPECT_TRUE(t->factory) << name;
+    EXPECT_EQ(t->IsA(collider), std::string(name) != "Rigidbody") << name;
+    for (const char* f : fields) EXPECT_NE(t->FindField(f), nullptr) << name << "." << f;
+  }
+}
+
+}  // namespace
+}  // namespace physics_test

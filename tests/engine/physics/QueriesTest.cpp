@@ -113,6 +113,25 @@ TEST_F(Queries, SeeTransformsMovedSinceTheLastStep) {
   EXPECT_EQ(hit.rigidbody(), nullptr);
 }
 
+TEST_F(Queries, ColliderFieldsChangedByTheGameTakeEffect) {
+  Frames(1);
+  auto* wall = w().Find("Wall")->GetComponent<BoxCollider>();
+  auto* trigger = w().Find("Trigger")->GetComponent<BoxCollider>();
+  const Ray ray{Vector3(0), Vector3(0, 0, 1)};
+  RaycastHit hit;
+  trigger->isTrigger = false;
+  trigger->size = Vector3(1, 1, 2);
+  ASSERT_TRUE(Physics::Raycast(ray, hit, kFar, kDefaultRaycastLayers, QueryTriggers::Ignore));
+  EXPECT_EQ(hit.collider, trigger);
+  EXPECT_NEAR(hit.distance, 2, 1e-3f);
+  trigger->isTrigger = true;
+  wall->center = Vector3(0, 0, -1);
+  wall->gameObject().layer = 0;
+  ASSERT_TRUE(Physics::Raycast(ray, hit, kFar, 1 << 0, QueryTriggers::Ignore));
+  EXPECT_EQ(hit.collider, wall);
+  EXPECT_NEAR(hit.distance, 3.5f, 1e-3f);
+}
+
 TEST_F(Queries, BodyPartsAreToldApartByLayerAndCollider) {
   // One body of two parts: a shield on the ignore-raycast layer in front, a torso behind.
   GameObject* soldier = Object("Soldier", Vector3(3, 0, 0));

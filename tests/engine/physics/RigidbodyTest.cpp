@@ -112,6 +112,15 @@ TEST_F(PhysicsTest, BodyFallsUnderGravityOntoAStaticBoxAndRests) {
   const int landed = std::stoi(Events()[0]);
   EXPECT_GE(landed, 35);
   EXPECT_LE(landed, 40);
+
+  // Kicked up, it leaves the ground: both hear the exit once, on the same step.
+  Events().clear();
+  rb->AddForce(Vector3(0, 4, 0), ForceMode::VelocityChange);
+  Frames(10);
+  ASSERT_EQ(Events().size(), 2u);
+  EXPECT_THAT(Events()[0], ::testing::EndsWith("Ground.CollisionExit(Ball)"));
+  EXPECT_THAT(Events()[1], ::testing::EndsWith("Ball.CollisionExit(Ground)"));
+  EXPECT_EQ(std::stoi(Events()[0]), std::stoi(Events()[1]));
 }
 
 struct GravityCase {
@@ -207,6 +216,26 @@ TEST_F(PhysicsTest, DragSlowsByItsRatePerSecond) {
   rb->SetVelocity(Vector3(10, 0, 0));
   Frames(1);
   EXPECT_NEAR(rb->velocity().x, 10 * (1 - 5 * kDt), 1e-3f);
+}
+
+TEST_F(PhysicsTest, AddingAndRemovingABodyTurnsAColliderDynamicAndStaticAgain) {
+  BoxCollider* crate = Box("Crate", Vector3(0, 5, 0));
+  Frames(5);
+  EXPECT_EQ(crate->transform().position().y, 5) << "a static collider stays";
+  Rigidbody* rb = Body(crate);
+  EXPECT_EQ(crate->attachedRigidbody(), rb);
+  Frames(5);
+  EXPECT_NEAR(crate->transform().position().y, 5 - 9.81f * kDt * kDt * 15, 1e-4f);
+  w().Destroy(rb);
+  Frames(1);  // the body goes at the end of this frame, after one more step
+  EXPECT_EQ(crate->attachedRigidbody(), nullptr);
+  const float y = crate->transform().position().y;
+  Frames(5);
+  EXPECT_EQ(crate->transform().position().y, y);
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Ray{Vector3(0, 10, 0), Vector3(0, -1, 0)}, hit));
+  EXPECT_EQ(hit.collider, crate);
+  EXPECT_EQ(hit.rigidbody(), nullptr);
 }
 
 TEST_F(PhysicsTest, SleepingBodyStaysUntilWoken) {
