@@ -1,11 +1,17 @@
 // The component types of this folder, registered in a fixed order.
 #include "engine/core/Reflection.h"
 #include "game/GameTypes.h"
+#include "game/units/Arrow.h"
 #include "game/units/BaseCharacter.h"
 #include "game/units/Character.h"
+#include "game/units/DestroyOnCollision.h"
+#include "game/units/ExplodeNearEnemy.h"
+#include "game/units/Grenade.h"
+#include "game/units/GrenadeGroup.h"
 #include "game/units/RangedAttackBase.h"
 #include "game/units/SkirmishDriver.h"
 #include "game/units/SoldierCore.h"
+#include "game/units/archer.h"
 
 namespace game {
 
@@ -16,6 +22,13 @@ void RegisterUnitsTypes() {
   r.Register<SoldierCore, BaseCharacter>("SoldierCore");
   r.Register<Character, SoldierCore>("Character");
   r.Register<SkirmishDriver>("SkirmishDriver");
+  // Weapons: the ranged attack controller, projectiles and charges.
+  r.Register<archer, RangedAttackBase>("archer");
+  r.Register<Arrow>("Arrow");
+  r.Register<DestroyOnCollision>("DestroyOnCollision");
+  r.Register<Grenade>("Grenade");
+  r.Register<GrenadeGroup>("GrenadeGroup");
+  r.Register<ExplodeNearEnemy>("ExplodeNearEnemy");
 }
 
 }  // namespace game
