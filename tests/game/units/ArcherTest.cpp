@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/ClipSet.h"
 #include "engine/assets/Template.h"
 #include "engine/core/World.h"
 #include "engine/media/ParticleSystem.h"
@@ -242,6 +244,33 @@ TEST_F(ArcherTest, AThrowWithoutAnyTargetGoesAheadAndAFailedSpawnDoesNotStickThe
   EXPECT_TRUE(w().FindObjectsOfType<game::Grenade>().empty());
   w().RunFor(1.2f);
   EXPECT_FALSE(a->shooting);
+}
+
+TEST_F(ArcherTest, AnAnimatorCycleStartsOneShotLateInEachCycleAndShowsTheHeldArrow) {
+  auto set = engine::LoadClipSet("ArcherTest/Cycle", "anims/ArcherTest/Cycle.json",
+                                 engine::Json::parse(R"({"clips": [{"name": "Shoot", "length": 1, "wrapMode": "loop"}]})"));
+  ASSERT_TRUE(set.asset) << set.error;
+  engine::Resources::Add("ArcherTest/Cycle", std::dynamic_pointer_cast<engine::ClipSet>(set.asset));
+  archer* a = MakeShooter({0, 10, 0}, false);
+  auto* animator = a->gameObject().AddComponent<engine::Animator>();
+  animator->controller = engine::AssetRef<engine::ClipSet>("ArcherTest/Cycle");
+  a->animationArrow = w().CreateObject("HeldArrow", &a->transform());
+  MakeTarget({0, 10, 20});
+  Frames(1);
+  ASSERT_EQ(a->updateAction, &archer::UpdateByAnimationCycle);
+
+  // Without the "Attacking" flag nothing is shot; the held arrow still follows the cycle.
+  w().RunFor(0.5f);
+  EXPECT_TRUE(a->animationArrow->activeSelf()) << "shown between 0.25 and 0.95 of the cycle";
+  w().RunFor(0.47f);
+  EXPECT_FALSE(a->animationArrow->activeSelf()) << "hidden from 0.95";
+  EXPECT_TRUE(Shots().empty());
+
+  animator->SetBool("Attacking", true);
+  w().RunFor(1.2f);  // through one window at 0.95 to 1.0 of the next cycle
+  EXPECT_EQ(Shots().size(), 1u) << "one shot per window";
+  w().RunFor(1.f);
+  EXPECT_EQ(Shots().size(), 2u);
 }
 
 }  // namespace
