@@ -8,6 +8,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -74,10 +75,24 @@ void BM_PhysicsStep(benchmark::State& state) { Run(state, true); }
 // The same units as plain colliders moved by their transforms, with no rigid body.
 void BM_PhysicsStepBodyless(benchmark::State& state) { Run(state, false); }
 
+// A query between steps: it first brings the scene up to the moved transforms.
+void BM_RaycastAfterMarch(benchmark::State& state) {
+  Battle battle(static_cast<int>(state.range(0)), true);
+  PhysicsWorld& physics = battle.world.Module<PhysicsWorld>();
+  const float dt = battle.world.clock().fixedDeltaTime;
+  physics.FixedStep(dt);
+  physics.autoSyncTransforms = state.range(1) != 0;
+  RaycastHit hit;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(Physics::Raycast(Ray{Vector3(0, 50, -30), math::Normalized(Vector3(0.1f, -1, 0.5f))}, hit));
+  }
+}
+
 }  // namespace
 
 // Time per iteration is the time of one fixed step.
 BENCHMARK(BM_PhysicsStep)->Arg(100)->Arg(400)->Arg(1600)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RaycastAfterMarch)->ArgsProduct({{100, 1600}, {1, 0}})->ArgNames({"", "autoSync"})->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PhysicsStepBodyless)->Arg(100)->Arg(400)->Arg(1600)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

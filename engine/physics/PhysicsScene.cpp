@@ -217,16 +217,21 @@ void PhysicsScene::DropDead() {
 }
 
 void PhysicsScene::Sync() {
-  DropDead();
-  for (auto& b : bodies_) SyncBody(*b);
-  for (auto& e : colliders_) SyncCollider(*e);
+  bool dead = false;
+  for (auto& b : bodies_) dead |= !SyncBody(*b);
+  if (dead) DropDead();
+  dead = false;
+  for (auto& e : colliders_) dead |= !SyncCollider(*e);
+  if (dead) DropDead();
   for (auto& b : bodies_)
     if (b->compoundDirty) RebuildBody(*b, *b->rb.Get());
   retired_.clear();
 }
 
-void PhysicsScene::SyncBody(BodyEntry& b) {
-  Rigidbody& rb = *b.rb.Get();
+bool PhysicsScene::SyncBody(BodyEntry& b) {
+  Rigidbody* alive = b.rb.Get();
+  if (!alive) return false;
+  Rigidbody& rb = *alive;
   Transform& t = rb.transform();
   if (rb.movePosition_) t.SetPosition(*rb.movePosition_);
   if (rb.moveRotation_) t.SetRotation(*rb.moveRotation_);
@@ -241,7 +246,7 @@ void PhysicsScene::SyncBody(BodyEntry& b) {
   if (b.inWorld) ApplyParameters(b, rb, false);
 
   const Pose now = WorldPose(t);
-  if (now == b.pose) return;
+  if (now == b.pose) return true;
   const float jump = math::Distance(now.position, b.pose.position);
   b.pose = now;
   const btTransform xf = ToBt(now);
@@ -252,10 +257,13 @@ void PhysicsScene::SyncBody(BodyEntry& b) {
     b.body->activate(true);
   }
   if (b.inWorld) Moved(*b.body, jump);
+  return true;
 }
 
-void PhysicsScene::SyncCollider(ColliderEntry& e) {
-  Collider& c = *e.collider.Get();
+bool PhysicsScene::SyncCollider(ColliderEntry& e) {
+  Collider* alive = e.collider.Get();
+  if (!alive) return false;
+  Collider& c = *alive;
   Transform& t = c.transform();
 
   const uint64_t chain = ChainKey(t);
@@ -268,18 +276,22 @@ void PhysicsScene::SyncCollider(ColliderEntry& e) {
       e.body = body;
     }
   }
-  const ColliderShape shape = c.shape().Scaled(t.lossyScale());
-  if (e.built && (shape != e.shape || c.isTrigger != e.trigger)) Unbuild(e);
+  const Vector3 scale = t.lossyScale();
+  const ColliderShape shape = c.shape().Scaled(scale);
+  if (e.built && (shape != e.shape || c.isTrigger != e.trigger || scale != e.scale)) Unbuild(e);
   if (!e.built) {
     e.shape = shape;
+    e.scale = scale;
     e.trigger = c.isTrigger;
     Build(e, c);
-    return;
+    return true;
   }
+  // On the body's own object, a solid only moves with the body (its offset is part of the shape).
+  if (!e.object && e.objectId == e.body->objectId) return true;
 
   const Pose world = ShapeWorldPose(t, e.shape);
   if (e.object) {
-    if (world == e.pose) return;
+    if (world == e.pose) return true;
     const float jump = math::Distance(world.position, e.pose.position);
     e.pose = world;
     e.object->setWorldTransform(ToBt(world));
@@ -287,11 +299,12 @@ void PhysicsScene::SyncCollider(ColliderEntry& e) {
   } else if (e.body && e.childIndex >= 0) {
     // A solid on a child object of the body: it may move relative to the body.
     const Pose local = Relative(WorldPose(e.body->rb->transform()), world);
-    if (local == e.pose) return;
+    if (local == e.pose) return true;
     e.pose = local;
     e.body->compound->updateChildTransform(e.childIndex, ToBt(local), true);
     if (e.body->inWorld) dynamics_.updateSingleAabb(e.body->body.get());
   }
+  return true;
 }
 
 void PhysicsScene::Build(ColliderEntry& e, Collider& c) {
@@ -624,7 +637,6 @@ struct SphereOverlap : btCollisionWorld::ContactResultCallback {
 
 bool PhysicsScene::Raycast(const Vector3& origin, const Vector3& dir, float maxDistance, int layerMask,
                            bool triggers, RaycastHit& hit) {
-  Sync();
   // An endless ray is cut where the scene ends: Bullet works on a segment, and a huge one
   // loses precision in the hit fraction.
   btVector3 lo, hi;
@@ -646,7 +658,6 @@ bool PhysicsScene::Raycast(const Vector3& origin, const Vector3& dir, float maxD
 }
 
 std::vector<Collider*> PhysicsScene::OverlapSphere(const Vector3& center, float radius, int layerMask, bool triggers) {
-  Sync();
   btSphereShape sphere(std::max(radius, 1e-4f));
   btCollisionObject probe;
   probe.setCollisionShape(&sphere);

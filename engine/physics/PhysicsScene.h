@@ -34,6 +34,7 @@ struct ColliderEntry {
   uint64_t chainKey = 0;  // the parent chain the attachment was found for
   uint64_t bodyGeneration = ~0ull;
   ColliderShape shape;    // scaled, as built
+  Vector3 scale{1};       // the object's lossy scale, as built
   bool trigger = false;
   bool built = false;
   std::unique_ptr<btCollisionShape> btShape;
@@ -88,6 +89,7 @@ class PhysicsScene {
   /// Pairs touching after the last step, sorted by key, without objects marked for destroy.
   std::vector<ContactPair> Touching() const;
 
+  /// Queries on the scene as last synced.
   bool Raycast(const Vector3& origin, const Vector3& dir, float maxDistance, int layerMask, bool triggers,
                RaycastHit& hit);
   std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask, bool triggers);
@@ -110,8 +112,9 @@ class PhysicsScene {
     bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
   };
 
-  void SyncBody(BodyEntry& b);
-  void SyncCollider(ColliderEntry& e);
+  /// Each returns false for an entry whose component is gone.
+  bool SyncBody(BodyEntry& b);
+  bool SyncCollider(ColliderEntry& e);
   void Build(ColliderEntry& e, Collider& c);
   void Unbuild(ColliderEntry& e);
   void RebuildBody(BodyEntry& b, Rigidbody& rb);

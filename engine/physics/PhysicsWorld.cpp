@@ -92,12 +92,14 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, i
   if (dir == Vector3(0) || !(maxDistance > 0) || !std::isfinite(ray.origin.x) || !std::isfinite(ray.origin.y) ||
       !std::isfinite(ray.origin.z))
     return false;
+  if (autoSyncTransforms) scene_->Sync();
   return scene_->Raycast(ray.origin, dir, maxDistance, layerMask, triggers == QueryTriggers::Collide, hit);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, int layerMask,
                                                    QueryTriggers triggers) {
   if (!(radius >= 0) || !std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(center.z)) return {};
+  if (autoSyncTransforms) scene_->Sync();
   return scene_->OverlapSphere(center, radius, layerMask, triggers == QueryTriggers::Collide);
 }
 

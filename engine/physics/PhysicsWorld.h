@@ -41,8 +41,11 @@ class PhysicsWorld final : public WorldModule {
 
   Vector3 gravity() const;  ///< m/s², (0, -9.81, 0) unless set
   void SetGravity(const Vector3& g);
-  /// Brings the scene up to the transforms as they are now; queries do this themselves.
+  /// Brings the scene up to the transforms as they are now (O(colliders)).
   void SyncTransforms();
+  /// Queries call SyncTransforms first. A caller making many queries in a row, with nothing
+  /// moving between them, may switch this off and sync once itself.
+  bool autoSyncTransforms = true;
 
   bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, QueryTriggers triggers);
   std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask, QueryTriggers triggers);
