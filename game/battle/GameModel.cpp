@@ -28,29 +28,23 @@ void GameModel::SetFirstMissionPressed(bool pressed) { BoolPrefs::Set(FIRST_MISS
 bool GameModel::IsTabShown(int tab) { return BoolPrefs::Get(TAB_SHOWN + std::to_string(tab), false); }
 void GameModel::SetTabShown(int tab) { BoolPrefs::Set(TAB_SHOWN + std::to_string(tab), true); }
 
+namespace {
+// Sets an army's order, then tells the order-changed listeners before the order's own.
+void GiveOrder(ArmyCommand& order, ArmyCommand value, engine::Event& changed, engine::Event& ordered) {
+  order = value;
+  changed.Raise();
+  ordered.Raise();
+}
+}  // namespace
+
 void GameModel::OrderPlayerAttack() {
-  playerCommand = ArmyCommand::Attack;
-  onPlayerCommandChanged.Raise();
-  onPlayerAttack.Raise();
+  GiveOrder(playerCommand, ArmyCommand::Attack, onPlayerCommandChanged, onPlayerAttack);
 }
-
 void GameModel::OrderPlayerDefend() {
-  playerCommand = ArmyCommand::Defend;
-  onPlayerCommandChanged.Raise();
-  onPlayerDefend.Raise();
+  GiveOrder(playerCommand, ArmyCommand::Defend, onPlayerCommandChanged, onPlayerDefend);
 }
-
-void GameModel::OrderEnemyAttack() {
-  enemyCommand = ArmyCommand::Attack;
-  onEnemyCommandChanged.Raise();
-  onEnemyAttack.Raise();
-}
-
-void GameModel::OrderEnemyDefend() {
-  enemyCommand = ArmyCommand::Defend;
-  onEnemyCommandChanged.Raise();
-  onEnemyDefend.Raise();
-}
+void GameModel::OrderEnemyAttack() { GiveOrder(enemyCommand, ArmyCommand::Attack, onEnemyCommandChanged, onEnemyAttack); }
+void GameModel::OrderEnemyDefend() { GiveOrder(enemyCommand, ArmyCommand::Defend, onEnemyCommandChanged, onEnemyDefend); }
 
 void GameModel::RaiseBattleWon() { onBattleWon.Raise(); }
 
@@ -126,12 +120,7 @@ void GameModel::ComputeStartGold() {
   if (level == 1) gold = static_cast<int>(static_cast<float>(gold) * 0.5f);
 }
 
-void GameModel::ResetBattleState() {
-  ComputeStartGold();
-  playerCommand = ArmyCommand::Defend;
-  battleStarted = false;
-  fewTroopsThreshold = GetLevel() > 7 ? engine::Random::Range(2, 4) : 1;
-  veryFewTroopsThreshold = 2;
+void GameModel::ReplaceUnitLists() {
   covers = {};
   PlayerTroops = {};
   castleEnemyUnits = {};
@@ -143,6 +132,15 @@ void GameModel::ResetBattleState() {
   vehicles = {};
 }
 
+void GameModel::ResetBattleState() {
+  ComputeStartGold();
+  playerCommand = ArmyCommand::Defend;
+  battleStarted = false;
+  fewTroopsThreshold = GetLevel() > 7 ? engine::Random::Range(2, 4) : 1;
+  veryFewTroopsThreshold = 2;
+  ReplaceUnitLists();
+}
+
 void GameModel::RestoreProcessStartState() {
   gold = 0;
   playerCommand = enemyCommand = ArmyCommand::Defend;
@@ -150,15 +148,7 @@ void GameModel::RestoreProcessStartState() {
                            &onEnemyCommandChanged, &onEnemyAttack, &onEnemyDefend, &onBattleLost, &onLocationPressed,
                            &onBattleWon, &onBattleSceneStarted})
     e->Clear();
-  covers = {};
-  PlayerTroops = {};
-  castleEnemyUnits = {};
-  playerUnitObjects = {};
-  deployedUnitTargets = {};
-  enemyTroops = {};
-  enemyTroopObjects = {};
-  deployedUnits = {};
-  vehicles = {};
+  ReplaceUnitLists();
   locationInfo.reset();
   enemyHouseSprite.clear();
   mapInitialized = false;

@@ -151,6 +151,9 @@ class GameModel {
   /// Puts every field back to its process-start value and empties every event; for a fresh battle
   /// in the same process (tests, the battle report).
   static void RestoreProcessStartState();
+
+ private:
+  static void ReplaceUnitLists();
 };
 
 }  // namespace game
