@@ -111,6 +111,16 @@ TEST_F(Queries, SeeTransformsMovedSinceTheLastStep) {
   EXPECT_EQ(hit.gameObject()->name, "Wall");
   EXPECT_NEAR(hit.distance, 7, 1e-3f);
   EXPECT_EQ(hit.rigidbody(), nullptr);
+
+  // Switched off, queries see the scene as last synced until the game syncs it.
+  PhysicsWorld& physics = w().Module<PhysicsWorld>();
+  physics.autoSyncTransforms = false;
+  wall->transform().SetPosition(Vector3(0, 0, 20));
+  ASSERT_TRUE(Physics::Raycast(Ray{Vector3(0), Vector3(0, 0, 1)}, hit, kFar, kAllLayers, QueryTriggers::Ignore));
+  EXPECT_NEAR(hit.distance, 7, 1e-3f);
+  physics.SyncTransforms();
+  ASSERT_TRUE(Physics::Raycast(Ray{Vector3(0), Vector3(0, 0, 1)}, hit, kFar, kAllLayers, QueryTriggers::Ignore));
+  EXPECT_NEAR(hit.distance, 19, 1e-3f);
 }
 
 TEST_F(Queries, ColliderFieldsChangedByTheGameTakeEffect) {
