@@ -9,6 +9,7 @@
 #include "engine/assets/SceneManager.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Transform.h"
+#include "engine/media/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Scrollbar.h"
@@ -91,8 +92,13 @@ TEST_F(ArmyScreen, PlayerPlacesTroopsAndGivesOrders) {
   Click(CentreOf("UnitActions/DefendButton"));  // already the order: the button is disabled
   EXPECT_EQ(GameModel::playerCommand, ArmyCommand::Defend);
   EXPECT_TRUE(orders->_circleDefense->activeSelf());
+  ASSERT_TRUE(GameSounds::Instance) << "the scene's sound bank";
+  AudioSource* click = GameSounds::Instance->_buttonSound.Get();
+  ASSERT_TRUE(click);
+  click->Stop();
   Click(CentreOf("UnitActions/AttackButton"));
   EXPECT_EQ(GameModel::playerCommand, ArmyCommand::Attack);
+  EXPECT_TRUE(click->isPlaying()) << "an order press clicks";
   EXPECT_TRUE(orders->_circleAttack->activeSelf());
   EXPECT_FALSE(orders->_circleDefense->activeSelf());
   EXPECT_FALSE(orders->_buttonAttack->enabled());
