@@ -142,7 +142,7 @@ void VehicleCore::ActionMovingToOpponent() {
     Death();
     return;
   }
-  findCurrentOpponentTank();
+  SearchTargets();
 
   const bool blocked = AreAlliesInFront();
   if (blocked && !ignoreAlliesInFront) {
@@ -154,7 +154,7 @@ void VehicleCore::ActionMovingToOpponent() {
   }
   actionTimer = 0;
 
-  engine::Transform* far = FarTarget();
+  engine::Transform* far = AimTarget();
   distanceToTarget = far ? DistanceTo(*far) : kNoTargetDistance;
   if (far && distanceToTarget < AttackRadius && attackCooldownTimer > shotInterval) {
     StartActionShooting();
@@ -171,7 +171,7 @@ void VehicleCore::ActionMovingToOpponent() {
   }
   actionTimer = kDecisionInterval;
   if (engine::Transform* near = NearTarget()) destination = near->position();
-  a->SetDestination(destination + runOffset);
+  a->SetDestination(destination + DestinationOffset());
   PinToGround();
 }
 
@@ -182,8 +182,8 @@ void VehicleCore::StartActionShooting() {
     fx->Play();
   }
   attackCooldownTimer = 0;
-  shootingDuration = 5 + engine::Random::Value();
-  if (engine::Transform* far = FarTarget()) FireAt(*far);
+  shootingDuration = DrawShootingDuration();
+  if (engine::Transform* far = AimTarget()) FireAt(*far);
   if (HaltsForShot()) {
     if (engine::NavMeshAgent* a = agent.Get()) a->SetIsStopped(true);
     SetDriveEffects(false);
@@ -229,7 +229,7 @@ bool VehicleCore::EnemiesInFront() const {
 }
 
 void VehicleCore::CheckLineOfSight() {
-  engine::Transform* far = FarTarget();
+  engine::Transform* far = AimTarget();
   if (!far) {
     hasLineOfSight = false;
     return;

@@ -10,6 +10,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "engine/media/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "game/presentation/AISmoothLookAT.h"
@@ -128,6 +129,14 @@ class VehicleCore : public BaseCharacter {
   virtual void LeaveRemains() = 0;
   /// Whether the per-frame check may end the vehicle now.
   virtual bool DeathAllowed() const { return true; }
+  /// The target search of a decision; the tank splits opponents into near and far.
+  virtual void SearchTargets() { findCurrentOpponentTank(); }
+  /// The opponent the vehicle aims and fires at; the tank's is its far target.
+  virtual engine::Transform* AimTarget() const { return FarTarget(); }
+  /// Added to every destination.
+  virtual engine::Vector3 DestinationOffset() const { return runOffset; }
+  /// Seconds the shooting state lasts, drawn at each shot.
+  virtual float DrawShootingDuration() { return 5 + engine::Random::Value(); }
 
   /// Creates `tpl` at the vehicle's position and rotation; null (logged) when it cannot.
   engine::GameObject* CreateHere(const engine::AssetRef<engine::Template>& tpl, const char* what);
