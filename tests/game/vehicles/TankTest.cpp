@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/Template.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/nav/NavMesh.h"
@@ -277,6 +278,31 @@ TEST_F(TankTest, AMissingWreckIsSkippedAndTheTankStillDiesOnce) {
   EXPECT_EQ(CountNamed("Explosion4L"), 1);
   GameModel::OrderEnemyAttack();  // nobody left to hear it
   EXPECT_EQ(GameModel::onEnemyAttack.Count(), 0);
+}
+
+TEST_F(TankTest, EveryWeaponAndVehicleTemplateLoads) {
+  const char* paths[] = {"Units/DarkTankM3A3", "Units/DarkTankM3A3Damaged", "Units/DarkTankM3A3Wreck",
+                         "Troops/PlayerTank", "Troops/PlayerTankDamaged", "Troops/PlayerTankWreck",
+                         "Projectiles/Arrow", "Projectiles/Bullet", "Projectiles/Shell", "Projectiles/MissileBase",
+                         "Projectiles/ArrowHit", "Projectiles/BulletHit", "Projectiles/ShellHit", "Projectiles/ShellHitAir"};
+  for (const char* path : paths) {
+    std::string error;
+    EXPECT_NE(engine::Resources::TryLoad<engine::Template>(path, error), nullptr) << path << ": " << error;
+  }
+  // The player's tank is on the player's side and leaves its own hulk or wreck.
+  GameObject* go = game::ResourceSpawner::Spawn("Troops/PlayerTank", {0, 0, 0});
+  ASSERT_NE(go, nullptr);
+  auto* t = go->GetComponent<TankCharacter>();
+  ASSERT_NE(t, nullptr);
+  EXPECT_FALSE(t->IsEnemy());
+  EXPECT_EQ(go->tag, "Tank");
+  ASSERT_EQ(t->_damagedStates.size(), 1u);
+  EXPECT_EQ(t->_damagedStates[0].path(), "Troops/PlayerTankDamaged");
+  EXPECT_NE(t->TurretAI.Get(), nullptr);
+  EXPECT_NE(t->FrontPoint.Get(), nullptr);
+  EXPECT_NE(t->DamageParticles.Get(), nullptr);
+  EXPECT_NE(t->FiringParticles.Get(), nullptr);
+  EXPECT_NE(t->_rotatingWheels.Get(), nullptr);
 }
 
 }  // namespace
