@@ -15,6 +15,7 @@
 #include "game/battle/GameModel.h"
 #include "game/battle/Manager.h"
 #include "game/presentation/GameSounds.h"
+#include "game/presentation/PlayerCastleVisuals.h"
 #include "game/units/BaseCharacter.h"
 
 namespace game {
@@ -282,9 +283,11 @@ void CharacterManager::ProduceAtGate(int index) {
   GameModel::RegisterDeployedUnit(&unit->transform());
 }
 
-// The castle battle's deploy point; without one the unit still comes, at the army's own object,
+// The castle battle's deploy point. Without one the unit still comes, at the army's own object,
 // so gold paid is never lost to a missing scene piece.
 engine::Vector3 CharacterManager::GatePosition() const {
+  if (PlayerCastleVisuals* castle = PlayerCastleVisuals::Instance.Get())
+    if (Transform* gate = castle->GatePosPlayer.Get()) return gate->position();
   Debug::LogOnce("CharacterManager.gate", "CharacterManager: no player castle gate, units come at the army");
   return transform().position();
 }

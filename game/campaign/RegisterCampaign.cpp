@@ -1,15 +1,33 @@
 // The component types of this folder, registered in a fixed order.
 #include "engine/core/Reflection.h"
 #include "game/GameTypes.h"
+#include "game/campaign/ButtonSelectCharacter.h"
+#include "game/campaign/EnableTabOnLevel.h"
+#include "game/campaign/UnitsSelectTabs.h"
+#include "game/campaign/UnitsSelectUI.h"
+#include "game/campaign/LoadLevelGame.h"
 #include "game/campaign/NotificationUI.h"
 #include "game/campaign/NotificationWindow.h"
+#include "game/campaign/ColorSelectController.h"
+#include "game/campaign/ColorSelectButton.h"
+#include "game/campaign/UnitColors.h"
+#include "game/campaign/ButtonCharacterColors.h"
 
 namespace game {
 
 void RegisterCampaignTypes() {
   auto& r = engine::TypeRegistry::Instance();
+  r.Register<UnitsSelectUI>("UnitsSelectUI");
+  r.Register<UnitsSelectTabs>("UnitsSelectTabs");
+  r.Register<EnableTabOnLevel>("EnableTabOnLevel");
+  r.Register<ButtonSelectCharacter>("ButtonSelectCharacter");
+  r.Register<LoadLevelGame>("LoadLevelGame");
   r.Register<NotificationUI>("NotificationUI");
   r.Register<NotificationWindow>("NotificationWindow");
+  r.Register<ColorSelectController>("ColorSelectController");
+  r.Register<ColorSelectButton>("ColorSelectButton");
+  r.Register<UnitColors>("UnitColors");
+  r.Register<ButtonCharacterColors>("ButtonCharacterColors");
 }
 
 }  // namespace game
