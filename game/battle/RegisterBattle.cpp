@@ -4,6 +4,12 @@
 #include "game/battle/UnitsRegistry.h"
 #include "game/battle/Castle.h"
 #include "game/battle/Manager.h"
+#include "game/battle/buttonStats.h"
+#include "game/battle/CharacterManager.h"
+#include "game/battle/GameUI.h"
+#include "game/battle/GoldField.h"
+#include "game/battle/CharacterBuildSliderProgress.h"
+#include "game/battle/ResourceBucketVisuals.h"
 #include "game/battle/CameraAspect.h"
 #include "game/battle/PinchZoom.h"
 #include "game/battle/Inertia.h"
@@ -21,6 +27,12 @@ void RegisterBattleTypes() {
   r.Register<UnitsRegistry>("UnitsRegistry");
   r.Register<Castle>("Castle");
   r.Register<Manager>("Manager");
+  r.Register<buttonStats>("buttonStats");
+  r.Register<CharacterManager>("CharacterManager");
+  r.Register<GameUI>("GameUI");
+  r.Register<GoldField>("GoldField");
+  r.Register<CharacterBuildSliderProgress>("CharacterBuildSliderProgress");
+  r.Register<ResourceBucketVisuals>("ResourceBucketVisuals");
   r.Register<CameraAspect>("CameraAspect");
   r.Register<PinchZoom>("PinchZoom");
   r.Register<Inertia>("Inertia");
