@@ -305,8 +305,9 @@ TEST_F(CharacterTest, DeathRunsOnceWhenOffMeshDeathAndLivesCheckShareAFrame) {
   s->currentAction = &SoldierCore::ActionRunningToOpponent;
   s->forceDecision = true;
   s->lives = 0;
+  engine::Ref<Character> alive = s;
   Frames(1);
-  s->Death();  // a late caller changes nothing either
+  EXPECT_FALSE(alive);
   EXPECT_EQ(Manager::enemiesKilled, 1);
   EXPECT_EQ(w().FindObjectsOfType<engine::Rigidbody>().size(), 1u);
   EXPECT_EQ(log.Count("DEATH "), 1);
