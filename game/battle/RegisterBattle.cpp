@@ -19,6 +19,10 @@
 #include "game/battle/FormationButton.h"
 #include "game/battle/RemoveNearbyFormationButtons.h"
 #include "game/battle/UnitActionsButtons.h"
+#include "game/battle/EnemySpawnPoint.h"
+#include "game/battle/EnemySpawner.h"
+#include "game/battle/GameController.h"
+#include "game/battle/AdaptiveTimeScale.h"
 
 namespace game {
 
@@ -42,6 +46,10 @@ void RegisterBattleTypes() {
   r.Register<FormationButton>("FormationButton");
   r.Register<RemoveNearbyFormationButtons>("RemoveNearbyFormationButtons");
   r.Register<UnitActionsButtons>("UnitActionsButtons");
+  r.Register<EnemySpawnPoint>("EnemySpawnPoint");
+  r.Register<EnemySpawner>("EnemySpawner");
+  r.Register<GameController>("GameController");
+  r.Register<AdaptiveTimeScale>("AdaptiveTimeScale");
 }
 
 }  // namespace game

@@ -1,0 +1,60 @@
+// The adaptive quality check of the first battle.
+#include "game/battle/AdaptiveTimeScale.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/render/RenderModule.h"
+#include "game/battle/GameModel.h"
+
+namespace game {
+
+void AdaptiveTimeScale::Reflect(engine::Reflector<AdaptiveTimeScale>& r) {
+  r.Field("_fps", &AdaptiveTimeScale::_fps)
+      .Field("threshold", &AdaptiveTimeScale::threshold)
+      .Method("Sample1", &AdaptiveTimeScale::Sample1)
+      .Method("Sample2", &AdaptiveTimeScale::Sample2)
+      .Method("Sample3", &AdaptiveTimeScale::Sample3);
+}
+
+void AdaptiveTimeScale::Start() {
+  if (checked) return;
+  checked = true;
+  Invoke("Sample1", 1);
+  Invoke("Sample2", 1.5f);
+  Invoke("Sample3", 2);
+}
+
+float AdaptiveTimeScale::ReadFps() const {
+  const engine::Component* readout = _fps.Get();
+  if (!readout || !readout->typeInfo()) return 0;
+  const engine::FieldInfo* field = readout->typeInfo()->FindField("fps");
+  if (!field) return 0;
+  const engine::Json value = field->write(*readout);
+  return value.is_number() ? value.get<float>() : 0.f;
+}
+
+void AdaptiveTimeScale::Sample1() { sample1 = ReadFps(); }
+void AdaptiveTimeScale::Sample2() { sample2 = ReadFps(); }
+
+void AdaptiveTimeScale::Sample3() {
+  sample3 = ReadFps();
+  Evaluate();
+}
+
+void AdaptiveTimeScale::Evaluate() {
+  // A readout that has not measured yet (0) or measured nonsense says nothing about the device.
+  for (float s : {sample1, sample2, sample3})
+    if (!std::isfinite(s) || s <= 0) {
+      engine::Debug::Log("AdaptiveTimeScale: no usable frame rate, settings kept");
+      return;
+    }
+  const float average = (sample1 + sample2 + sample3) / 3;
+  if (!(average < static_cast<float>(threshold))) return;
+  engine::Screen::SetResolution(static_cast<int>(0.4f * static_cast<float>(engine::Screen::width())),
+                                static_cast<int>(0.4f * static_cast<float>(engine::Screen::height())));
+  GameModel::battleTimeScale = 1;
+  engine::QualitySettings::Current().antiAliasing = 0;
+}
+
+}  // namespace game

@@ -1,0 +1,33 @@
+// Once per process, samples the frame-rate readout 1, 1.5 and 2 s after the battle scene starts;
+// on a slow device it lowers the resolution to 40 %, turns anti-aliasing off and slows the battle
+// time scale to 1.
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class AdaptiveTimeScale : public engine::Component {
+ public:
+  /// The frame-rate readout; its "fps" field (frames per second) is read by name.
+  engine::Ref<engine::Component> _fps;
+  int threshold = 25;  ///< an average below this marks the device slow
+  float sample1 = 0, sample2 = 0, sample3 = 0;
+
+  static inline bool checked = false;  ///< the check already ran in this process
+
+  void Sample1();
+  void Sample2();
+  void Sample3();
+  /// Applies the slow-device settings when the average of the samples is below the threshold.
+  void Evaluate();
+  /// The readout's value now; 0 without a readout.
+  float ReadFps() const;
+
+  static void ResetStatics() { checked = false; }
+
+  void Start() override;
+  static void Reflect(engine::Reflector<AdaptiveTimeScale>& r);
+};
+
+}  // namespace game

@@ -1,0 +1,81 @@
+// The army battle's shipped data: every enemy army and the battle, colour-selection and loading
+// scenes load; armies grow with the level; the colour selection passes through to the battle.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/assets/Prefs.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/assets/Template.h"
+#include "game/battle/EnemySpawnPoint.h"
+#include "game/battle/GameController.h"
+#include "game/battle/GameModel.h"
+#include "game/campaign/ColorSelectController.h"
+#include "game/presentation/MaterialsSettings.h"
+#include "support/GameTest.h"
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+struct BattleAssetsTest : testing_support::GameTest {
+  ~BattleAssetsTest() override {
+    GameController::ResetStatics();
+    ColorSelectController::ResetStatics();
+    MaterialsSettings::Instance = nullptr;
+  }
+};
+
+TEST_F(BattleAssetsTest, EnemyArmiesLoadAndGrowWithTheLevel) {
+  double previousExpected = 0;
+  for (int level = 0; level <= 28; ++level) {
+    const std::string path = "EnemyArmies/EnemyArmyLevel" + std::to_string(level);
+    std::string error;
+    auto army = Resources::TryLoad<Template>(path, error);
+    ASSERT_TRUE(army) << error;
+    double expected = 0;
+    for (const ObjectDesc& point : army->root.children) {
+      ASSERT_EQ(point.components.size(), 1u) << path;
+      EXPECT_EQ(point.components[0].type->name, "EnemySpawnPoint");
+      expected += point.components[0].fields.value("_chanceA", 0.5);
+      EXPECT_NEAR(point.rotation.y, -90, 1e-3) << "points face the player";
+    }
+    EXPECT_GT(expected, previousExpected) << path << ": the expected army grows with the level";
+    previousExpected = expected;
+  }
+}
+
+TEST_F(BattleAssetsTest, ScenesLoad) {
+  for (const char* scene : {"Game", "ColorSelect", "Empty"}) {
+    std::string error;
+    EXPECT_TRUE(Resources::TryLoad<Scene>(scene, error)) << error;
+  }
+}
+
+TEST_F(BattleAssetsTest, ColourSelectionSceneSetsNonCyanColoursAndPassesThrough) {
+  Prefs::SetInt("PLAYER_COLOR", 1);
+  Prefs::SetInt("PLAYER_COLOR_SET", 1);
+  auto& scenes = w().Module<SceneManager>();
+  ASSERT_TRUE(scenes.LoadNow("ColorSelect"));
+  const MaterialsSettings* tables = w().FindObjectOfType<MaterialsSettings>();
+  ASSERT_NE(tables, nullptr);
+  for (const Color& c : tables->UIColorBGGanels)
+    EXPECT_NE(c, Color::Cyan()) << "a cyan panel colour would send every battle back to the selection";
+  Frames(1);
+  EXPECT_NE(GameModel::uiPanelColor, Color::Cyan());
+  EXPECT_EQ(GameModel::uiPanelColor, tables->UIColorBGGanels.size() > 1 ? tables->UIColorBGGanels[1] : Color::Cyan());
+  EXPECT_EQ(scenes.activeScene(), "Game");
+}
+
+TEST_F(BattleAssetsTest, LoadingSceneGoesOnToTheBattle) {
+  auto& scenes = w().Module<SceneManager>();
+  GameModel::uiPanelColor = Color{0.5f, 0.1f, 0.1f, 1};
+  ASSERT_TRUE(scenes.LoadNow("Empty"));
+  Frames(1);
+  EXPECT_EQ(scenes.activeScene(), "Game");
+  Frames(1);
+  EXPECT_NE(GameController::Instance.Get(), nullptr);
+}
+
+}  // namespace
