@@ -232,8 +232,14 @@ bool ValidateTree(const std::vector<const ObjectDesc*>& roots, const std::vector
 }
 
 GameObject* TreeBuilder::Build(const ObjectDesc& desc, Transform* parent, const std::string& path) {
+  GameObject* go = BuildObject(desc, parent, path);
+  // Every tree asked for is finished as a whole, under a parent or not.
+  roots_.emplace_back(go);
+  return go;
+}
+
+GameObject* TreeBuilder::BuildObject(const ObjectDesc& desc, Transform* parent, const std::string& path) {
   GameObject* go = world_.CreateObjectDeferred(desc.name, parent);
-  if (!parent) roots_.emplace_back(go);
   go->tag = desc.tag;
   go->layer = desc.layer;
   go->SetActive(desc.active);
@@ -257,7 +263,7 @@ GameObject* TreeBuilder::Build(const ObjectDesc& desc, Transform* parent, const 
       if (!field->read(*comp, f.value(), ctx)) Debug::LogError("Instantiate: " + where + ": " + ctx.error);
     }
   }
-  for (const auto& ch : desc.children) Build(ch, &t, Join(path, ch.name));
+  for (const auto& ch : desc.children) BuildObject(ch, &t, Join(path, ch.name));
   return go;
 }
 

@@ -58,6 +58,7 @@ class TreeBuilder {
   void Finish();
 
  private:
+  GameObject* BuildObject(const ObjectDesc& desc, Transform* parent, const std::string& path);
   struct PendingRef {
     std::string path;
     const std::type_info* type;

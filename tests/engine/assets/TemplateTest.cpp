@@ -105,6 +105,17 @@ TEST_F(TemplateTest, NestedInstanceResolvesPathsFromItsOwnRoot) {
   EXPECT_NE(second->GetComponent<TestSquad>()->leader.Get(), squad->leader.Get());
 }
 
+TEST_F(TemplateTest, InstanceUnderAParentRunsItsCallbacks) {
+  auto t = Resources::Load<Template>("Test/Nested");
+  ASSERT_TRUE(t);
+  GameObject* holder = w().CreateObject("holder");
+  GameObject* go = Instantiate(*t, &holder->transform());
+  EXPECT_EQ(go->transform().parent(), &holder->transform());
+  EXPECT_TRUE(go->GetComponent<TestSquad>()->leaderSeenInAwake) << "awake ran, after handles were resolved";
+  w().Step();
+  EXPECT_TRUE(go->GetComponent<TestSquad>()->started());
+}
+
 struct BadCase {
   const char* path;
   std::vector<const char*> mustMention;
