@@ -403,4 +403,16 @@ TEST_F(CharacterManagerTest, SelectionModeTogglesButtonCursorAndTarget) {
   EXPECT_FALSE(CharacterManager::selectionMode);
 }
 
+TEST_F(CharacterManagerTest, BuildButtonHidesItsStatsChildWhenItHasOne) {
+  GameObject* with = w().CreateObject("With");
+  GameObject* stats = w().CreateObject("Stats", &with->transform());
+  auto* a = with->AddComponent<buttonStats>();
+  GameObject* without = w().CreateObject("Without");
+  auto* b = without->AddComponent<buttonStats>();
+  Frames(1);
+  EXPECT_FALSE(stats->activeSelf());
+  EXPECT_EQ(a->stats(), stats);
+  EXPECT_EQ(b->stats(), nullptr);
+}
+
 }  // namespace
