@@ -125,13 +125,4 @@ T* Component::GetComponent() const {
   return gameObject_->GetComponent<T>();
 }
 
-template <class T>
-Json Codec<Ref<T>>::Write(const Ref<T>& v) {
-  if (T* t = v.Get()) {
-    if constexpr (std::is_same_v<T, GameObject>) return t->name;
-    else return t->gameObject().name;
-  }
-  return nullptr;
-}
-
 }  // namespace engine

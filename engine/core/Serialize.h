@@ -39,6 +39,8 @@ struct FieldContext {
 };
 
 std::string JsonTypeName(const Json& j);
+/// How a handle field is written out: the object's name, or null for none.
+Json ObjectRefName(const Object* object);
 
 template <class T, class = void>
 struct Codec;
@@ -236,7 +238,7 @@ struct Codec<Ref<T>> {
     ctx.deferRef(j.get<std::string>(), type, [target](Object* o) { *target = Ref<T>(dynamic_cast<T*>(o)); });
     return true;
   }
-  static Json Write(const Ref<T>& v);
+  static Json Write(const Ref<T>& v) { return ObjectRefName(v.Get()); }
 };
 
 /// Plain structs list their fields with `static void Reflect(StructReflector<S>&)`.
