@@ -1,10 +1,12 @@
 #include "app/Cli.h"
 
 #include <charconv>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <optional>
 
+#include "app/BattleReport.h"
 #include "app/RunScene.h"
 
 namespace varndel {
@@ -20,6 +22,14 @@ constexpr const char* kUsageText =
     "            --seconds S     how long to run, in seconds of frames (default 10)\n"
     "            --seed N        seed of the game's random stream (default 1)\n"
     "            --input FILE    scripted input, one event a line (see README)\n"
+    "            --assets DIR    asset folder (default: the game's own)\n"
+    "  battle  play one army battle as a player would and print its report\n"
+    "            --level L       the stored level to fight at, 0 to 9999 (required)\n"
+    "            --seed N        seed of the game's random stream (default 1)\n"
+    "            --army LIST     troops to place, \"KIND:COUNT,...\" (default: a mix the start gold buys)\n"
+    "            --speed S       fast (frames back to back, the default) or real (60 frames a second)\n"
+    "            --trace FILE    write every battle event as JSON lines\n"
+    "            --seconds S     battle seconds before the run stops undecided (default 900)\n"
     "            --assets DIR    asset folder (default: the game's own)\n"
     "  help    show this text\n";
 
@@ -96,6 +106,67 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (o.values.count("input")) r.inputFile = o.values["input"];
     if (o.values.count("assets")) r.assetDir = o.values["assets"];
     return RunScene(r, out, err);
+  }
+  if (cmd == "battle") {
+    Options o;
+    if (!ParseOptions(args, 1, {"level", "seed", "army", "speed", "trace", "seconds", "assets"}, o, err)) return kUsage;
+    BattleOptions b;
+    if (!o.values.count("level")) {
+      err << "varndel battle: --level is required\n";
+      return kUsage;
+    }
+    auto level = Number<int>(o.values["level"]);
+    if (!level || *level < 0 || *level > 9999) {
+      err << "varndel battle: --level takes a whole number from 0 to 9999\n";
+      return kUsage;
+    }
+    b.level = *level;
+    if (o.values.count("seed")) {
+      auto s = Number<uint64_t>(o.values["seed"]);
+      if (!s) {
+        err << "varndel battle: --seed takes a whole number\n";
+        return kUsage;
+      }
+      b.seed = *s;
+    }
+    if (o.values.count("army")) {
+      std::string error;
+      if (!ParseArmy(o.values["army"], b.army, error)) {
+        err << "varndel battle: --army: " << error << '\n';
+        return kUsage;
+      }
+    }
+    if (o.values.count("speed")) {
+      const std::string& speed = o.values["speed"];
+      if (speed != "fast" && speed != "real") {
+        err << "varndel battle: --speed takes fast or real\n";
+        return kUsage;
+      }
+      b.realTime = speed == "real";
+    }
+    if (o.values.count("seconds")) {
+      auto s = Number<double>(o.values["seconds"]);
+      if (!s || *s <= 0 || *s > 24 * 3600) {
+        err << "varndel battle: --seconds takes a number of seconds above 0, up to 86400\n";
+        return kUsage;
+      }
+      b.timeLimit = *s;
+    }
+    if (o.values.count("assets")) b.assetDir = o.values["assets"];
+    std::ofstream traceFile;
+    if (o.values.count("trace")) {
+      traceFile.open(o.values["trace"]);
+      if (!traceFile) {
+        err << "varndel battle: cannot write the trace file '" << o.values["trace"] << "'\n";
+        return kUsage;
+      }
+    }
+    BattleResult result;
+    const int code = RunBattle(b, result, traceFile.is_open() ? &traceFile : nullptr, err);
+    if (code != kOk && code != kFailure) return code;
+    PrintReport(b, result, out);
+    if (!b.realTime) out << "  speed:          " << result.simulatedPerWallSecond << " simulated s per wall s\n";
+    return code;
   }
   err << "varndel: unknown command '" << cmd << "'\n" << kUsageText;
   return kUsage;

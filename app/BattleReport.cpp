@@ -1,0 +1,349 @@
+// `varndel battle`: one army battle played through the player's own inputs, and its report.
+#include "app/BattleReport.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ostream>
+#include <thread>
+
+#include "app/BattleTrace.h"
+#include "app/Cli.h"
+#include "app/RunScene.h"
+#include "engine/assets/Prefs.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SceneManager.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/InputModule.h"
+#include "engine/platform/Services.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderModule.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "game/battle/AdaptiveTimeScale.h"
+#include "game/battle/CharacterManager.h"
+#include "game/battle/EnemySpawner.h"
+#include "game/battle/FormationButtonsVisuals.h"
+#include "game/battle/GameController.h"
+#include "game/battle/GameModel.h"
+#include "game/battle/GameUI.h"
+#include "game/battle/Manager.h"
+#include "game/campaign/ButtonSelectCharacter.h"
+#include "game/campaign/ColorSelectButton.h"
+#include "game/campaign/ColorSelectController.h"
+#include "game/presentation/MaterialsSettings.h"
+#include "game/services/AnalyticsLog.h"
+
+namespace varndel {
+
+using engine::GameObject;
+using engine::Vector2;
+using engine::Vector3;
+using game::GameModel;
+
+bool ParseArmy(const std::string& text, std::vector<std::pair<std::string, int>>& out, std::string& error) {
+  out.clear();
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t comma = std::min(text.find(',', start), text.size());
+    const std::string entry = text.substr(start, comma - start);
+    const size_t colon = entry.find(':');
+    if (entry.empty() || colon == std::string::npos || colon == 0 || colon + 1 == entry.size()) {
+      error = "army entry '" + entry + "' is not KIND:COUNT";
+      return false;
+    }
+    const std::string count = entry.substr(colon + 1);
+    if (count.size() > 4 || count.find_first_not_of("0123456789") != std::string::npos) {
+      error = "army entry '" + entry + "' needs a count from 0 to 9999";
+      return false;
+    }
+    out.emplace_back(entry.substr(0, colon), std::stoi(count));
+    start = comma + 1;
+  }
+  return true;
+}
+
+namespace {
+
+// Everything the game keeps in statics goes back to a fresh process, so each run is the first
+// battle of its own process.
+void FreshProcessState() {
+  GameModel::RestoreProcessStartState();
+  game::GameController::ResetStatics();
+  game::AdaptiveTimeScale::ResetStatics();
+  game::AnalyticsLog::ResetStatics();
+  game::Manager::ResetStatics();
+  game::CharacterManager::ResetStatics();
+  game::ColorSelectController::ResetStatics();
+  game::EnemySpawner::ResetStatics();
+  game::MaterialsSettings::Instance = nullptr;
+  engine::Services::Reset();
+}
+
+std::string TroopKind(const game::Troop& t) {
+  const std::string& p = t.deployableTroops.path();
+  const size_t slash = p.rfind('/');
+  return slash == std::string::npos ? p : p.substr(slash + 1);
+}
+
+class Player {
+ public:
+  Player(engine::World& world, bool realTime) : world_(world), realTime_(realTime) {}
+
+  void Frame() {
+    if (realTime_) {
+      next_ += std::chrono::microseconds(16667);
+      std::this_thread::sleep_until(next_);
+    }
+    world_.Step();
+  }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) Frame();
+  }
+  bool Until(const std::function<bool()>& done, int maxFrames) {
+    for (int i = 0; i < maxFrames && !done(); ++i) Frame();
+    return done();
+  }
+  /// A press and release at `p` (pixels), as a finger or mouse would, then a frame to settle.
+  void Click(Vector2 p) {
+    engine::InputScript s;
+    s.Click(0, p);
+    world_.Module<engine::InputModule>().Play(s);
+    Frames(3);
+  }
+  /// Clicks the middle of a widget once nothing lies over it (a fade or an overlay still showing).
+  bool ClickObject(const GameObject* o) {
+    const auto* rt = o ? o->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rt || !o->activeInHierarchy()) return false;
+    const Vector2 p = rt->rect().center();
+    auto reachable = [&] {
+      const GameObject* hit = engine::EventSystem::current().RaycastUi(p);
+      for (const engine::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+        if (&t->gameObject() == o) return true;
+      return false;
+    };
+    if (!Until(reachable, 300)) return false;
+    Click(p);
+    return true;
+  }
+
+ private:
+  engine::World& world_;
+  bool realTime_;
+  std::chrono::steady_clock::time_point next_ = std::chrono::steady_clock::now();
+};
+
+// The slots a player would fill first: the front rows (nearest the enemy), from the middle out.
+std::vector<GameObject*> SlotsInOrder() {
+  std::vector<GameObject*> slots;
+  if (auto* grid = game::FormationButtonsVisuals::Instance.Get())
+    for (const auto& s : grid->Buttons)
+      if (GameObject* o = s.Get()) slots.push_back(o);
+  std::stable_sort(slots.begin(), slots.end(), [](GameObject* a, GameObject* b) {
+    const Vector3 pa = a->transform().position(), pb = b->transform().position();
+    if (pa.x != pb.x) return pa.x > pb.x;
+    return std::abs(pa.z) < std::abs(pb.z);
+  });
+  return slots;
+}
+
+game::ButtonSelectCharacter* UnitButton(engine::World& world, int troop) {
+  for (auto* b : world.FindObjectsOfType<game::ButtonSelectCharacter>(true))
+    if (b->index == troop) return b;
+  return nullptr;
+}
+
+}  // namespace
+
+int RunBattle(const BattleOptions& options, BattleResult& result, std::ostream* trace, std::ostream& err) {
+  RegisterEverything();
+  if (!options.assetDir.empty()) engine::Resources::SetRoot(options.assetDir);
+  if (!engine::Resources::Exists<engine::Scene>(game::GameController::kSceneName)) {
+    err << "varndel battle: no scene 'Game' in " << engine::Resources::Root().string() << "/scenes\n";
+    return kMissingAsset;
+  }
+  // A private store, so the player's own progress neither changes nor colours the report.
+  auto previousStore = engine::Prefs::SetStore(std::make_unique<engine::SqlitePrefsStore>(":memory:"));
+  struct RestoreStore {
+    std::unique_ptr<engine::PrefsStore> store;
+    ~RestoreStore() { engine::Prefs::SetStore(std::move(store)); }
+  } restoreStore{std::move(previousStore)};
+  engine::LogCapture quiet;
+  FreshProcessState();
+  engine::Prefs::SetInt(GameModel::LEVEL, options.level);
+
+  BattleTrace tracer(trace);
+  tracer.Attach();
+  result = BattleResult{};
+  int code = kOk;
+  {
+    engine::World world(options.seed);
+    Player player(world, options.realTime);
+    auto& scenes = world.Module<engine::SceneManager>();
+    if (!scenes.LoadNow(game::GameController::kSceneName)) return kMissingAsset;
+
+    // The first battle of a process goes through the colour selection: pick the first colour, go on.
+    if (player.Until([&] { return scenes.activeScene() == game::GameController::kColorSelectScene; }, 10)) {
+      player.Frames(2);
+      for (auto* b : world.FindObjectsOfType<game::ColorSelectButton>())
+        if (b->_index == 0) player.ClickObject(&b->gameObject());
+      if (auto* next = world.Find("NextButton")) player.ClickObject(next);
+      if (!player.Until([&] { return scenes.activeScene() == game::GameController::kSceneName; }, 30)) {
+        err << "varndel battle: the colour selection did not go on to the battle\n";
+        return kFailure;
+      }
+    }
+    auto* slotsGrid = static_cast<game::FormationButtonsVisuals*>(nullptr);
+    player.Until([&] {
+      slotsGrid = game::FormationButtonsVisuals::Instance.Get();
+      return game::GameController::Instance && slotsGrid && !slotsGrid->Buttons.empty();
+    }, 60);
+    // Like a player, wait for the loading overlay to clear before touching anything.
+    player.Until([&] {
+      const auto* hud = game::GameUI::Instance.Get();
+      return !hud || !hud->_blackLoadingOverlay || !hud->_blackLoadingOverlay->activeInHierarchy();
+    }, 300);
+    player.Frames(2);
+    game::CharacterManager* army = game::CharacterManager::Instance.Get();
+    engine::Camera* camera = engine::Camera::main();
+    if (!game::GameController::Instance || !slotsGrid || !army || !camera) {
+      err << "varndel battle: the battle scene lacks its controller, slots, army or camera\n";
+      return kFailure;
+    }
+
+    // The army: as asked, or a mix of every open troop kind that the start gold buys.
+    std::vector<std::pair<int, int>> wanted;  // troop index, count
+    const int startGold = GameModel::gold;
+    auto open = [&](int troop) {
+      const auto* b = UnitButton(world, troop);
+      return b && options.level >= b->_neededLevel;
+    };
+    if (!options.army.empty()) {
+      for (const auto& [kind, count] : options.army) {
+        int found = -1;
+        for (size_t i = 0; i < army->troops.size(); ++i)
+          if (TroopKind(army->troops[i]) == kind) found = static_cast<int>(i);
+        if (found < 0) {
+          err << "varndel battle: no troop kind '" << kind << "'; kinds:";
+          for (const auto& t : army->troops) err << ' ' << TroopKind(t);
+          err << '\n';
+          return kUsage;
+        }
+        wanted.emplace_back(found, count);
+      }
+    } else {
+      std::vector<int> counts(army->troops.size(), 0);
+      int gold = startGold;
+      for (bool bought = true; bought;) {
+        bought = false;
+        for (size_t i = 0; i < army->troops.size(); ++i)
+          if (open(static_cast<int>(i)) && army->troops[i].troopCosts <= gold) {
+            gold -= army->troops[i].troopCosts;
+            ++counts[i];
+            bought = true;
+          }
+      }
+      for (size_t i = 0; i < counts.size(); ++i)
+        if (counts[i]) wanted.emplace_back(static_cast<int>(i), counts[i]);
+    }
+
+    // Placing: press the unit button (through its tab when hidden), then tap free slots.
+    std::vector<GameObject*> slots = SlotsInOrder();
+    size_t nextSlot = 0;
+    auto& events = engine::EventSystem::current();
+    for (const auto& [troop, count] : wanted) {
+      auto* button = UnitButton(world, troop);
+      if (button && !button->gameObject().activeInHierarchy()) {
+        const auto* parent = button->transform().parent();
+        if (parent)
+          if (auto* tab = world.Find("Tab" + parent->gameObject().name)) player.ClickObject(tab);
+      }
+      if (button) player.ClickObject(&button->gameObject());
+      const std::string kind = TroopKind(army->troops[static_cast<size_t>(troop)]);
+      if (army->SelectedUnit() != troop) {
+        err << "varndel battle: troop '" << kind << "' cannot be picked at level " << options.level << '\n';
+        continue;
+      }
+      for (int n = 0; n < count; ++n) {
+        bool placed = false;
+        while (!placed && nextSlot < slots.size()) {
+          GameObject* slot = slots[nextSlot++];
+          if (!slot || !slot->activeInHierarchy()) continue;
+          const Vector3 s = camera->WorldToScreenPoint(slot->transform().position());
+          const Vector2 p(s.x, s.y);
+          if (s.z <= 0 || p.x < 0 || p.y < 0 || p.x >= engine::Screen::width() || p.y >= engine::Screen::height() ||
+              events.IsPointOverUi(p))
+            continue;
+          const size_t before = GameModel::PlayerTroops.size();
+          player.Click(p);
+          placed = GameModel::PlayerTroops.size() > before;
+          if (!placed && GameModel::gold + game::CharacterManager::kPlaceTolerance < army->troops[troop].troopCosts) break;
+        }
+        if (!placed) {
+          err << "varndel battle: " << count - n << " x " << kind << " not placed (gold or slots ran out)\n";
+          break;
+        }
+        ++result.placed[kind];
+      }
+    }
+    result.goldSpent = startGold - GameModel::gold;
+
+    // Play.
+    const double placedAt = world.clock().time;
+    tracer.Poll(0);
+    if (auto* play = world.Find("PlayButton")) player.ClickObject(play);
+    if (!GameModel::battleStarted) {
+      err << "varndel battle: the battle did not start (no troops placed?)\n";
+      code = kFailure;
+    } else {
+      const double playAt = placedAt;
+      const auto wallStart = std::chrono::steady_clock::now();
+      auto* controller = game::GameController::Instance.Get();
+      while (tracer.outcome().empty() && world.clock().time - playAt < options.timeLimit && controller) {
+        player.Frame();
+        tracer.Poll(world.clock().time - playAt);
+        controller = game::GameController::Instance.Get();
+      }
+      const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+      result.battleTime = world.clock().time - playAt;
+      result.simulatedPerWallSecond = wall > 0 ? result.battleTime / wall : 0;
+    }
+    result.frames = world.clock().frameCount;
+    result.outcome = tracer.outcome().empty() ? "undecided" : tracer.outcome();
+    result.kills = tracer.Deaths("enemy");
+    result.losses = tracer.Deaths("player");
+    result.playerLeft = tracer.Living("player");
+    result.enemyLeft = tracer.Living("enemy");
+    result.levelAfter = GameModel::GetLevel();
+  }
+  FreshProcessState();
+  return code;
+}
+
+void PrintReport(const BattleOptions& options, const BattleResult& r, std::ostream& out) {
+  auto list = [&](const std::map<std::string, int>& m) {
+    int total = 0;
+    std::string s;
+    for (const auto& [k, n] : m) {
+      total += n;
+      s += (s.empty() ? "" : ", ") + k + " " + std::to_string(n);
+    }
+    return std::to_string(total) + (s.empty() ? "" : " (" + s + ")");
+  };
+  char time[32];
+  std::snprintf(time, sizeof time, "%.2f", r.battleTime);
+  out << "battle report: level " << options.level << ", seed " << options.seed << '\n'
+      << "  outcome:        " << r.outcome << '\n'
+      << "  battle time:    " << time << " s\n"
+      << "  army placed:    " << list(r.placed) << '\n'
+      << "  gold spent:     " << r.goldSpent << '\n'
+      << "  kills:          " << r.kills << '\n'
+      << "  losses:         " << r.losses << '\n'
+      << "  player left:    " << list(r.playerLeft) << '\n'
+      << "  enemy left:     " << list(r.enemyLeft) << '\n'
+      << "  level after:    " << r.levelAfter << '\n';
+}
+
+}  // namespace varndel

@@ -1,0 +1,45 @@
+// `varndel battle`: plays one army battle as a player would (colour selection, unit buttons and
+// formation slots pressed through scripted input, then play) and prints what happened.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace varndel {
+
+struct BattleOptions {
+  int level = 1;                                    ///< stored as "LEVEL" before the battle
+  uint64_t seed = 1;                                ///< the game's random stream
+  std::vector<std::pair<std::string, int>> army;    ///< troop kind and count; empty: a default army for the gold
+  bool realTime = false;                            ///< pace frames at 60 a wall second
+  double timeLimit = 900;                           ///< battle seconds before the run stops undecided
+  std::string assetDir;                             ///< empty: the game's own assets
+};
+
+struct BattleResult {
+  std::string outcome;  ///< "victory", "defeat" or "undecided"
+  double battleTime = 0;  ///< battle seconds from play to the outcome
+  int kills = 0;          ///< enemy units that died
+  int losses = 0;         ///< player units that died
+  std::map<std::string, int> playerLeft, enemyLeft;
+  std::map<std::string, int> placed;  ///< troops placed by kind
+  int goldSpent = 0;
+  int levelAfter = 0;
+  int64_t frames = 0;
+  double simulatedPerWallSecond = 0;
+};
+
+/// "Pistolman:3,Rifleman:2" into kinds and counts; false with `error` on a malformed entry.
+bool ParseArmy(const std::string& text, std::vector<std::pair<std::string, int>>& out, std::string& error);
+
+/// Plays the battle. `trace` receives the JSON lines when not null. Returns an exit code.
+int RunBattle(const BattleOptions& options, BattleResult& result, std::ostream* trace, std::ostream& err);
+
+/// The report text; the same battle gives the same text.
+void PrintReport(const BattleOptions& options, const BattleResult& result, std::ostream& out);
+
+}  // namespace varndel

@@ -1,0 +1,49 @@
+// Frame cost of whole army battles: the battle report's run at levels 5, 15 and 25, with the units
+// per side, milliseconds per simulated frame and simulated seconds per wall second as counters.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <iostream>
+#include <sstream>
+
+#include "app/BattleReport.h"
+
+// The bench programs link the game alone, so the battle runner's sources are compiled in here.
+#include "app/BattleReport.cpp"
+#include "app/BattleTrace.cpp"
+#include "app/DemoProbe.cpp"
+#include "app/RunScene.cpp"
+
+namespace {
+
+void BM_ArmyBattle(benchmark::State& state) {
+  varndel::BattleOptions options;
+  options.level = static_cast<int>(state.range(0));
+  options.seed = 3;
+  options.timeLimit = 120;
+  varndel::BattleResult result;
+  double wall = 0;
+  int64_t frames = 0;
+  int players = 0, enemies = 0;
+  for (auto _ : state) {
+    std::ostringstream err;
+    const auto start = std::chrono::steady_clock::now();
+    varndel::RunBattle(options, result, nullptr, err);
+    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    frames += result.frames;
+    players = 0;
+    for (const auto& [kind, n] : result.placed) players += n;
+    enemies = result.kills;
+    for (const auto& [kind, n] : result.enemyLeft) enemies += n;
+  }
+  state.counters["player_units"] = players;
+  state.counters["enemy_units"] = enemies;
+  state.counters["ms_per_frame"] = frames > 0 ? 1000.0 * wall / static_cast<double>(frames) : 0;
+  state.counters["sim_s_per_wall_s"] = result.simulatedPerWallSecond;
+}
+
+}  // namespace
+
+BENCHMARK(BM_ArmyBattle)->Arg(5)->Arg(15)->Arg(25)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+BENCHMARK_MAIN();

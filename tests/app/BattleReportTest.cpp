@@ -1,0 +1,98 @@
+// `varndel battle`: option errors, an unknown troop kind, and one seed and army giving the same
+// report and trace twice.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/BattleReport.h"
+#include "app/BattleTrace.h"
+#include "app/Cli.h"
+
+namespace {
+
+struct CliRun {
+  int code;
+  std::string out, err;
+};
+
+CliRun Cli(std::vector<std::string> args) {
+  std::ostringstream out, err;
+  const int code = varndel::RunCli(args, out, err);
+  return {code, out.str(), err.str()};
+}
+
+std::string Slurp(const std::filesystem::path& p) {
+  std::ifstream in(p);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The speed line depends on the machine; everything before it must match.
+std::string WithoutSpeed(const std::string& report) { return report.substr(0, report.find("  speed:")); }
+
+TEST(BattleReportTest, OptionErrorsAreNamedAndExitTwo) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* mention;
+  } cases[] = {{{"battle"}, "--level is required"},
+               {{"battle", "--level", "x"}, "--level takes"},
+               {{"battle", "--level", "-1"}, "--level takes"},
+               {{"battle", "--level", "3", "--speed", "warp"}, "--speed takes fast or real"},
+               {{"battle", "--level", "3", "--army", "Pistolman"}, "not KIND:COUNT"},
+               {{"battle", "--level", "3", "--army", "Pistolman:2,"}, "not KIND:COUNT"},
+               {{"battle", "--level", "3", "--army", "Pistolman:-2"}, "count from 0"},
+               {{"battle", "--level", "3", "--seconds", "0"}, "--seconds"},
+               {{"battle", "--level", "3", "--trace", "/no/such/dir/t.jsonl"}, "cannot write the trace"},
+               {{"battle", "--level", "3", "--fly", "1"}, "unknown option '--fly'"}};
+  for (const Case& c : cases) {
+    CliRun r = Cli(c.args);
+    EXPECT_EQ(r.code, varndel::kUsage) << c.mention;
+    EXPECT_NE(r.err.find(c.mention), std::string::npos) << r.err;
+  }
+  EXPECT_NE(Cli({"--help"}).out.find("battle  play one army battle"), std::string::npos);
+}
+
+TEST(BattleReportTest, UnknownTroopKindListsTheKinds) {
+  CliRun r = Cli({"battle", "--level", "3", "--army", "Dragon:2"});
+  EXPECT_EQ(r.code, varndel::kUsage);
+  EXPECT_NE(r.err.find("no troop kind 'Dragon'"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("Pistolman"), std::string::npos) << r.err;
+}
+
+TEST(BattleReportTest, OneSeedAndArmyGiveTheSameReportAndTrace) {
+  const auto dir = std::filesystem::temp_directory_path();
+  std::string reports[2], traces[2];
+  for (int i = 0; i < 2; ++i) {
+    const auto trace = dir / ("varndel-battle-trace-" + std::to_string(i) + ".jsonl");
+    CliRun r = Cli({"battle", "--level", "3", "--seed", "1", "--army", "Pistolman:3,Swordsman:3", "--seconds", "40",
+                 "--trace", trace.string()});
+    ASSERT_EQ(r.code, varndel::kOk) << r.err;
+    reports[i] = WithoutSpeed(r.out);
+    traces[i] = Slurp(trace);
+    std::filesystem::remove(trace);
+  }
+  EXPECT_EQ(reports[0], reports[1]);
+  EXPECT_EQ(traces[0], traces[1]);
+  EXPECT_NE(reports[0].find("army placed:    6 (Pistolman 3, Swordsman 3)"), std::string::npos) << reports[0];
+  EXPECT_NE(reports[0].find("gold spent:     162"), std::string::npos) << reports[0];
+  // The trace holds the placing, the orders and the enemy's arrival, in battle order.
+  EXPECT_NE(traces[0].find("\"event\": \"spawn\", \"unit\": 0, \"side\": \"player\", \"kind\": \"Pistolman\""),
+            std::string::npos);
+  const size_t attack = traces[0].find("\"side\": \"player\", \"order\": \"attack\"");
+  const size_t enemyAttack = traces[0].find("\"side\": \"enemy\", \"order\": \"attack\"");
+  ASSERT_NE(attack, std::string::npos);
+  EXPECT_LT(attack, enemyAttack);
+  const bool decided = reports[0].find("outcome:        undecided") == std::string::npos;
+  EXPECT_EQ(decided, traces[0].find("\"event\": \"outcome\"") != std::string::npos) << reports[0];
+}
+
+TEST(BattleReportTest, EnemyKindsKeepTheirOwnDigits) {
+  EXPECT_EQ(varndel::BattleTrace::KindOf("EnemyDarkTankM3A30", true), "DarkTankM3A3");
+  EXPECT_EQ(varndel::BattleTrace::KindOf("EnemyDarkMechLightB12", true), "DarkMechLightB");
+  EXPECT_EQ(varndel::BattleTrace::KindOf("Pistolman(Clone)", false), "Pistolman");
+}
+
+}  // namespace
