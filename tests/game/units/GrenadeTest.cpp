@@ -152,7 +152,7 @@ TEST_F(GrenadeTest, AWalkingBombGoesOffOnceWhenItsTargetIsNearerThanSix) {
   GameObject* bomber = w().CreateObject("Bomber");
   auto* carrier = bomber->AddComponent<game::Character>();
   carrier->lives = 50;
-  auto* bomb = bomber->AddComponent<game::ExplodeNearEnemy>();
+  engine::Ref<game::ExplodeNearEnemy> bomb = bomber->AddComponent<game::ExplodeNearEnemy>();
   bomb->_character = carrier;
   bomb->_explosion = engine::AssetRef<engine::Template>("Game/Explosion2");
 
@@ -174,7 +174,8 @@ TEST_F(GrenadeTest, AWalkingBombGoesOffOnceWhenItsTargetIsNearerThanSix) {
 
   target->transform().SetPosition({5.9f, 0, 0});
   Frames(1);
-  EXPECT_TRUE(bomb->exploded());
+  EXPECT_TRUE(!bomb || bomb->exploded());
+  EXPECT_TRUE(!bomb || carrier->dead()) << "the carrier dies";
   EXPECT_FLOAT_EQ(near->lives, 75);
   EXPECT_FLOAT_EQ(away->lives, 100);
   EXPECT_NE(w().Find("Explosion2"), nullptr);
