@@ -47,6 +47,8 @@ void CharacterManager::ResetStatics() {
   target = nullptr;
   Instance = nullptr;
   currentCursor.clear();
+  touchPanelDeployMode = touchPanelCamEnabled = nullptr;
+  tutorialTrainedGoldMiners = tutorialTrainedSoldiers = nullptr;
 }
 
 void CharacterManager::Awake() {
@@ -211,6 +213,11 @@ void CharacterManager::selectUnit(int index) {
 }
 
 void CharacterManager::AddToBuildQueue(int index) {
+  // The first mission's tutorial counts presses, whether or not the gold suffices.
+  if (GameModel::selectedLocationIndex == 0 && GameModel::GetLevel() == 0) {
+    if (index == 1 && tutorialTrainedSoldiers) ++*tutorialTrainedSoldiers;
+    if (index == 0 && tutorialTrainedGoldMiners) ++*tutorialTrainedGoldMiners;
+  }
   if (GameSounds* s = Sounds()) s->PlayButtonSound();
   if (!ValidTroop(index)) {
     Debug::LogWarning("CharacterManager: no troop " + std::to_string(index) + " to build");
@@ -292,8 +299,12 @@ engine::Vector3 CharacterManager::GatePosition() const {
   return transform().position();
 }
 
+// Selection mode and the panel's deploy mode exclude each other, and each holds the camera still.
 void CharacterManager::SetTouchPanelForSelection(bool selecting) {
-  (void)selecting;
+  GameObject* mobile = FindByName(world(), "Mobile");
+  if (!mobile) return;
+  if (selecting && touchPanelDeployMode && *touchPanelDeployMode) mobile->SendMessage("toggleDeployMode");
+  if (touchPanelCamEnabled) *touchPanelCamEnabled = !selecting;
 }
 
 void CharacterManager::selectCharacters() {

@@ -44,6 +44,14 @@ class CharacterManager : public engine::Component {
   /// The pointer image last asked for (the engine has no cursor of its own yet).
   static inline std::string currentCursor;
 
+  // Statics of the pieces this army talks to but does not own: the touch panel on "Mobile" points
+  // these at its deploy-mode and camera flags, the first mission's tutorial at its two tallies.
+  // Unset, the army leaves them alone.
+  static inline bool* touchPanelDeployMode = nullptr;
+  static inline bool* touchPanelCamEnabled = nullptr;
+  static inline int* tutorialTrainedGoldMiners = nullptr;
+  static inline int* tutorialTrainedSoldiers = nullptr;
+
   int SelectedUnit() const { return selected_; }
   /// Selects a troop (army battle unit buttons) and tells the buttons.
   void OnSelectUnit(int index);

@@ -415,4 +415,66 @@ TEST_F(CharacterManagerTest, BuildButtonHidesItsStatsChildWhenItHasOne) {
   EXPECT_EQ(b->stats(), nullptr);
 }
 
+// Stands in for the touch panel: its two flags and the deploy-mode switch called by name.
+class TouchPanelStandIn : public engine::Component {
+ public:
+  static inline bool deployMode = false;
+  static inline bool camEnabled = true;
+  void toggleDeployMode() {
+    deployMode = !deployMode;
+    camEnabled = !deployMode;
+  }
+  static void Reflect(engine::Reflector<TouchPanelStandIn>& r) {
+    r.Method("toggleDeployMode", &TouchPanelStandIn::toggleDeployMode);
+  }
+};
+
+TEST_F(CharacterManagerTest, SelectionModeLeavesDeployModeAndHoldsTheCamera) {
+  engine::TypeRegistry::Instance().Register<TouchPanelStandIn>("TouchPanelStandIn");
+  CharacterManager* army = Army({MakeTroop("Soldier", 1)});
+  // Without the panel the flags are left alone.
+  CharacterManager::touchPanelDeployMode = &TouchPanelStandIn::deployMode;
+  CharacterManager::touchPanelCamEnabled = &TouchPanelStandIn::camEnabled;
+  TouchPanelStandIn::deployMode = true;
+  TouchPanelStandIn::camEnabled = false;
+  army->selectCharacters();
+  army->selectCharacters();
+  EXPECT_TRUE(TouchPanelStandIn::deployMode);
+  EXPECT_FALSE(TouchPanelStandIn::camEnabled);
+
+  w().CreateObject("Mobile")->AddComponent<TouchPanelStandIn>();
+  army->selectCharacters();
+  EXPECT_FALSE(TouchPanelStandIn::deployMode);
+  EXPECT_FALSE(TouchPanelStandIn::camEnabled);
+  army->selectCharacters();
+  EXPECT_FALSE(TouchPanelStandIn::deployMode);
+  EXPECT_TRUE(TouchPanelStandIn::camEnabled);
+  army->selectCharacters();  // deploy mode already off: not switched back on
+  EXPECT_FALSE(TouchPanelStandIn::deployMode);
+  EXPECT_FALSE(TouchPanelStandIn::camEnabled);
+}
+
+TEST_F(CharacterManagerTest, FirstMissionCountsTrainingPressesEvenWithoutGold) {
+  int miners = 0, soldiers = 0;
+  CharacterManager::tutorialTrainedGoldMiners = &miners;
+  CharacterManager::tutorialTrainedSoldiers = &soldiers;
+  CharacterManager* army = Army({MakeTroop("Prop", 10), MakeTroop("Prop", 10), MakeTroop("Prop", 10)});
+  GameModel::gold = 10;
+  GameModel::SetLevel(0);
+  GameModel::selectedLocationIndex = 0;
+  army->selectUnit(0);
+  army->selectUnit(1);  // no gold left: counted all the same
+  army->selectUnit(1);
+  army->selectUnit(2);
+  EXPECT_EQ(miners, 1);
+  EXPECT_EQ(soldiers, 2);
+  GameModel::selectedLocationIndex = 1;
+  army->selectUnit(1);
+  GameModel::selectedLocationIndex = 0;
+  GameModel::SetLevel(1);
+  army->selectUnit(0);
+  EXPECT_EQ(miners, 1);
+  EXPECT_EQ(soldiers, 2);
+}
+
 }  // namespace
