@@ -62,9 +62,10 @@ TEST_F(BattleAssetsTest, ColourSelectionSceneSetsNonCyanColoursAndPassesThrough)
   ASSERT_NE(tables, nullptr);
   for (const Color& c : tables->UIColorBGGanels)
     EXPECT_NE(c, Color::Cyan()) << "a cyan panel colour would send every battle back to the selection";
-  Frames(1);
-  EXPECT_NE(GameModel::uiPanelColor, Color::Cyan());
-  EXPECT_EQ(GameModel::uiPanelColor, tables->UIColorBGGanels.size() > 1 ? tables->UIColorBGGanels[1] : Color::Cyan());
+  ASSERT_GT(tables->UIColorBGGanels.size(), 1u);
+  const Color chosen = tables->UIColorBGGanels[1];
+  Frames(1);  // the pass-through loads the battle, and the tables go with the selection scene
+  EXPECT_EQ(GameModel::uiPanelColor, chosen);
   EXPECT_EQ(scenes.activeScene(), "Game");
 }
 
