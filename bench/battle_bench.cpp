@@ -8,12 +8,6 @@
 
 #include "app/BattleReport.h"
 
-// The bench programs link the game alone, so the battle runner's sources are compiled in here.
-#include "app/BattleReport.cpp"
-#include "app/BattleTrace.cpp"
-#include "app/DemoProbe.cpp"
-#include "app/RunScene.cpp"
-
 namespace {
 
 void BM_ArmyBattle(benchmark::State& state) {
