@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <unordered_set>
 
+#include "engine/core/World.h"
+
 namespace engine {
 
 namespace {
@@ -23,8 +25,9 @@ void Debug::LogWarning(std::string_view line) { Write(LogLevel::Warning, line); 
 void Debug::LogError(std::string_view line) { Write(LogLevel::Error, line); }
 
 void Debug::LogOnce(const std::string& key, std::string_view line) {
-  static std::unordered_set<std::string> seen;
-  if (seen.insert(key).second) LogWarning(line);
+  static std::unordered_set<std::string> seenWithoutWorld;
+  World* world = World::TryCurrent();
+  if (world ? world->FirstTime(key) : seenWithoutWorld.insert(key).second) LogWarning(line);
 }
 
 Debug::Sink Debug::SetSink(Sink sink) {

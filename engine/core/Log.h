@@ -15,7 +15,8 @@ class Debug {
   static void Log(std::string_view line);
   static void LogWarning(std::string_view line);
   static void LogError(std::string_view line);
-  /// Logs `line` the first time `key` is seen in this process, then stays quiet.
+  /// Logs `line` the first time `key` is seen in the current world (or, with none, the process),
+  /// then stays quiet.
   static void LogOnce(const std::string& key, std::string_view line);
 
   using Sink = std::function<void(LogLevel, std::string_view)>;

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -133,6 +134,10 @@ class World {
   /// Objects not kept on load are destroyed at once; for scene changes.
   void UnloadSceneObjects();
 
+  /// True the first time `key` is seen in this world. Once-only log lines are once per world, so two
+  /// runs of one seed in one process log the same.
+  bool FirstTime(const std::string& key) { return onceKeys_.insert(key).second; }
+
  private:
   friend class GameObject;
   friend class Component;
@@ -189,6 +194,7 @@ class World {
 
   std::vector<std::unique_ptr<WorldModule>> modules_;
   std::unordered_map<std::type_index, WorldModule*> moduleIndex_;
+  std::unordered_set<std::string> onceKeys_;
   World* previousCurrent_ = nullptr;
   bool shuttingDown_ = false;
 };
