@@ -73,7 +73,7 @@ TEST_F(GameModelTest, ResetDrawsThresholdsByLevelAndReplacesLists) {
 
 TEST_F(GameModelTest, OrdersRaiseCommandChangedFirst) {
   std::vector<std::string> order;
-  int k1, k2, k3, k4;
+  int k1 = 0, k2 = 0, k3 = 0, k4 = 0;  // only their addresses are used, as keys
   GameModel::onPlayerCommandChanged.Add(&k1, [&] { order.push_back("player changed"); });
   GameModel::onPlayerAttack.Add(&k2, [&] { order.push_back("player attack"); });
   GameModel::onEnemyCommandChanged.Add(&k3, [&] { order.push_back("enemy changed"); });
