@@ -5,46 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/SceneManager.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "game/battle/GameModel.h"
-#include "game/battle/Manager.h"
 #include "game/presentation/GameSounds.h"
-#include "game/units/SkirmishDriver.h"
+
+#include "support/SkirmishRun.h"
 
 namespace {
 
-struct Outcome {
-  std::vector<std::string> lines;
-  bool over = false;
-  bool playerWon = false;
-  int kills = 0;
-};
+using Outcome = testing_support::SkirmishOutcome;
 
-Outcome Play(uint64_t seed) {
-  game::GameModel::RestoreProcessStartState();
-  game::Manager::ResetStatics();
-  Outcome out;
-  engine::LogCapture capture;
-  {
-    engine::World world(seed);
-    auto& scenes = world.Module<engine::SceneManager>();
-    EXPECT_TRUE(scenes.LoadNow("SoldiersProof"));
-    auto* driver = world.FindObjectOfType<game::SkirmishDriver>();
-    EXPECT_NE(driver, nullptr);
-    if (driver) world.RunUntil([&] { return driver->over(); }, 120);
-    if (driver) {
-      out.over = driver->over();
-      out.playerWon = driver->playerWon();
-    }
-    out.kills = game::Manager::enemiesKilled;
-  }
-  out.lines = capture.lines();
-  game::GameModel::RestoreProcessStartState();
-  game::Manager::ResetStatics();
-  return out;
-}
+Outcome Play(uint64_t seed) { return testing_support::PlaySkirmish("SoldiersProof", seed, 120); }
 
 TEST(SoldiersProof, PlaysToAnEndAndRepeatsForTheSameSeed) {
   const Outcome a = Play(7);

@@ -5,45 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/SceneManager.h"
-#include "engine/core/Log.h"
-#include "engine/core/World.h"
-#include "game/battle/GameModel.h"
-#include "game/battle/Manager.h"
-#include "game/units/SkirmishDriver.h"
+#include "support/SkirmishRun.h"
 
 namespace {
 
-struct Outcome {
-  std::vector<std::string> lines;
-  bool over = false;
-  bool playerWon = false;
-  int kills = 0;
-};
+using Outcome = testing_support::SkirmishOutcome;
 
-Outcome Play(uint64_t seed) {
-  game::GameModel::RestoreProcessStartState();
-  game::Manager::ResetStatics();
-  Outcome out;
-  engine::LogCapture capture;
-  {
-    engine::World world(seed);
-    auto& scenes = world.Module<engine::SceneManager>();
-    EXPECT_TRUE(scenes.LoadNow("WeaponsProof"));
-    auto* driver = world.FindObjectOfType<game::SkirmishDriver>();
-    EXPECT_NE(driver, nullptr);
-    if (driver) {
-      world.RunUntil([&] { return driver->over(); }, 180);
-      out.over = driver->over();
-      out.playerWon = driver->playerWon();
-    }
-    out.kills = game::Manager::enemiesKilled;
-  }
-  out.lines = capture.lines();
-  game::GameModel::RestoreProcessStartState();
-  game::Manager::ResetStatics();
-  return out;
-}
+Outcome Play(uint64_t seed) { return testing_support::PlaySkirmish("WeaponsProof", seed, 180); }
 
 int CountStarting(const std::vector<std::string>& lines, const std::string& prefix) {
   int n = 0;
