@@ -95,6 +95,12 @@ std::string BattleTrace::KindOf(const std::string& objectName, bool enemy) {
 bool BattleTrace::Alive(const Unit& u) const {
   const engine::GameObject* o = u.object.Get();
   if (!o || o->destroyRequested()) return false;
+  // A unit that has left its side's list is out of the battle, even while its body lingers (a death
+  // clip, or a death off the navigation mesh that leaves lives above 0).
+  const auto& list = u.side == "enemy" ? GameModel::enemyTroops : GameModel::PlayerTroops;
+  bool listed = false;
+  for (const auto& t : list) listed |= t && &t->gameObject() == o;
+  if (!listed) return false;
   if (const auto* body = o->GetComponent<game::BaseCharacter>()) return body->lives > 0 || !body->started();
   return true;
 }
