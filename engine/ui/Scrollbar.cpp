@@ -48,14 +48,7 @@ void Scrollbar::Awake() {
 // The handle's centre follows the pointer; a handle as long as the bar cannot move.
 void Scrollbar::FollowPointer() {
   if (!IsInteractable()) return;
-  const Vector2 p = PointerInRect();
-  float t = 0;
-  switch (direction) {
-    case SliderDirection::LeftToRight: t = p.x; break;
-    case SliderDirection::RightToLeft: t = 1 - p.x; break;
-    case SliderDirection::BottomToTop: t = p.y; break;
-    case SliderDirection::TopToBottom: t = 1 - p.y; break;
-  }
+  const float t = AlongDirection(PointerInRect(), direction);
   const float travel = 1 - size_;
   if (travel <= 0) return;
   SetValue((t - size_ * 0.5f) / travel);

@@ -58,14 +58,7 @@ void Slider::Awake() { SetValueWithoutNotify(value_); }
 
 void Slider::FollowPointer() {
   if (!IsInteractable()) return;
-  const Vector2 p = PointerInRect();
-  float t = 0;
-  switch (direction) {
-    case SliderDirection::LeftToRight: t = p.x; break;
-    case SliderDirection::RightToLeft: t = 1 - p.x; break;
-    case SliderDirection::BottomToTop: t = p.y; break;
-    case SliderDirection::TopToBottom: t = 1 - p.y; break;
-  }
+  const float t = AlongDirection(PointerInRect(), direction);
   SetNormalizedValue(t);
 }
 

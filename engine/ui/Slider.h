@@ -9,6 +9,17 @@
 namespace engine {
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
+
+/// How far along `direction` a point of the widget's rect lies, 0 at the start and 1 at the end.
+inline float AlongDirection(Vector2 pointInRect, SliderDirection direction) {
+  switch (direction) {
+    case SliderDirection::LeftToRight: return pointInRect.x;
+    case SliderDirection::RightToLeft: return 1 - pointInRect.x;
+    case SliderDirection::BottomToTop: return pointInRect.y;
+    case SliderDirection::TopToBottom: return 1 - pointInRect.y;
+  }
+  return 0;
+}
 VARNDEL_ENUM_NAMES(SliderDirection, "LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom")
 
 class Slider final : public Selectable {
