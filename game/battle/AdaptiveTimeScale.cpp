@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/core/JsonCodec.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderModule.h"
 #include "game/battle/GameModel.h"
@@ -30,7 +31,7 @@ float AdaptiveTimeScale::ReadFps() const {
   if (!readout || !readout->typeInfo()) return 0;
   const engine::FieldInfo* field = readout->typeInfo()->FindField("fps");
   if (!field) return 0;
-  const engine::Json value = field->write(*readout);
+  const engine::Json value = engine::WriteField(*field, *readout);
   return value.is_number() ? value.get<float>() : 0.f;
 }
 
