@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/JsonCodec.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderModule.h"
@@ -27,12 +28,15 @@ void AdaptiveTimeScale::Start() {
 }
 
 float AdaptiveTimeScale::ReadFps() const {
-  const engine::Component* readout = _fps.Get();
-  if (!readout || !readout->typeInfo()) return 0;
-  const engine::FieldInfo* field = readout->typeInfo()->FindField("fps");
-  if (!field) return 0;
-  const engine::Json value = engine::WriteField(*field, *readout);
-  return value.is_number() ? value.get<float>() : 0.f;
+  const engine::GameObject* readout = _fps.Get();
+  if (!readout) return 0;
+  for (const engine::Component* c : readout->GetComponents<engine::Component>()) {
+    const engine::FieldInfo* field = c->typeInfo() ? c->typeInfo()->FindField("fps") : nullptr;
+    if (!field) continue;
+    const engine::Json value = engine::WriteField(*field, *c);
+    return value.is_number() ? value.get<float>() : 0.f;
+  }
+  return 0;
 }
 
 void AdaptiveTimeScale::Sample1() { sample1 = ReadFps(); }
