@@ -182,7 +182,13 @@ int RunBattle(const BattleOptions& options, BattleResult& result, std::ostream* 
     engine::World world(options.seed);
     Player player(world, options.realTime);
     auto& scenes = world.Module<engine::SceneManager>();
-    if (!scenes.LoadNow(game::GameController::kSceneName)) return kMissingAsset;
+    if (!scenes.LoadNow(game::GameController::kSceneName)) {
+      // The capture keeps the game's chatter out of the report; a load error is not chatter.
+      for (const auto& line : quiet.lines())
+        if (line.find("cannot load") != std::string::npos) err << line << '\n';
+      err << "varndel battle: the scene 'Game' failed to load\n";
+      return kMissingAsset;
+    }
 
     // The first battle of a process goes through the colour selection: pick the first colour, go on.
     if (player.Until([&] { return scenes.activeScene() == game::GameController::kColorSelectScene; }, 10)) {
@@ -236,10 +242,15 @@ int RunBattle(const BattleOptions& options, BattleResult& result, std::ostream* 
     } else {
       std::vector<int> counts(army->troops.size(), 0);
       int gold = startGold;
-      for (bool bought = true; bought;) {
+      // Bounded by the slots there are, whatever the prices say; a troop that costs nothing is
+      // not bought at all, since it would fill every slot.
+      const size_t maxTroops = SlotsInOrder().size();
+      size_t total = 0;
+      for (bool bought = true; bought && total < maxTroops;) {
         bought = false;
-        for (size_t i = 0; i < army->troops.size(); ++i)
-          if (open(static_cast<int>(i)) && army->troops[i].troopCosts <= gold) {
+        for (size_t i = 0; i < army->troops.size() && total < maxTroops; ++i)
+          if (open(static_cast<int>(i)) && army->troops[i].troopCosts > 0 && army->troops[i].troopCosts <= gold) {
+            ++total;
             gold -= army->troops[i].troopCosts;
             ++counts[i];
             bought = true;
