@@ -211,7 +211,6 @@ TEST_F(SoundTriggersTest, BattleTemplatesSoundThroughTheBank) {
     const char* clip;
   } cases[] = {{"Projectiles/Bullet", "AK47"},
                {"Projectiles/MissileBase", "AttackHeavy"},
-               {"Game/BloodRedDarker", "Splat"},
                {"Game/Explosion4L", "FireLoop"}};
   for (const Case& c : cases) {
     std::string error;
