@@ -22,6 +22,8 @@ class GameObject final : public Object {
   ~GameObject() override;
 
   World& world() const { return *world_; }
+  /// Creation number in its world, from 1: two worlds built the same way number alike.
+  uint32_t serial() const { return serial_; }
   Transform& transform() const { return *transform_; }
 
   bool activeSelf() const { return activeSelf_; }
@@ -118,6 +120,7 @@ class GameObject final : public Object {
   bool destroyRequested_ = false;
   bool constructing_ = false;  // built from a template, callbacks not yet run
   size_t worldIndex_ = 0;      // slot in the world's object list
+  uint32_t serial_ = 0;
 };
 
 template <class T>
