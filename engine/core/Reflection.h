@@ -21,6 +21,11 @@ namespace engine {
 class Component;
 class Object;
 
+/// A bit per engine hook a type overrides (see Hook in Component.h).
+using HookMask = uint32_t;
+template <class T>
+HookMask HooksOf();
+
 /// What a field holds. Templates set `Template` fields; `Live` fields are state that changes in
 /// play (saved, hashed and synchronised with the template fields); `Presentation` fields only
 /// change what is shown or heard, so they are neither hashed nor synchronised.
@@ -46,6 +51,7 @@ struct TypeInfo {
   std::function<std::unique_ptr<Component>()> factory;
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
+  HookMask hooks = 0;
 
   bool IsA(const TypeInfo* other) const;
   const FieldInfo* FindField(std::string_view n) const;
@@ -199,6 +205,7 @@ class TypeRegistry {
         info->methods = base->methods;
       }
     }
+    info->hooks = HooksOf<T>();
     if constexpr (!std::is_abstract_v<T>) {
       info->factory = [] { return std::unique_ptr<Component>(new T()); };
     }
