@@ -3,7 +3,6 @@
 #include "game/GameTypes.h"
 #include "game/vehicles/AdditionalTurret.h"
 #include "game/vehicles/AnimatedVehicle.h"
-#include "game/vehicles/ShootTankAnimationEvent.h"
 #include "game/vehicles/TankCharacter.h"
 #include "game/vehicles/TankCharacterAnimated.h"
 #include "game/vehicles/TankCharacterHumvee.h"
@@ -35,7 +34,6 @@ void RegisterVehiclesTypes() {
   r.Register<AdditionalTurret>("AdditionalTurret");
   r.Register<TankMissileContainer>("TankMissileContainer");
   r.Register<TurretGattlingRotate>("TurretGattlingRotate");
-  r.Register<ShootTankAnimationEvent>("ShootTankAnimationEvent");
 }
 
 }  // namespace game

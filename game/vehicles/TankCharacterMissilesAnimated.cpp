@@ -2,10 +2,10 @@
 #include "game/vehicles/TankCharacterMissilesAnimated.h"
 
 #include "engine/core/Log.h"
-#include "engine/core/Reflection.h"
 #include "engine/core/Time.h"
 #include "game/battle/ResourceSpawner.h"
 #include "game/presentation/DestroyAfterTime.h"
+#include "game/units/SoldierEjecting.h"
 #include "game/vehicles/ScrollingPair.h"
 
 namespace game {
@@ -121,15 +121,7 @@ void TankCharacterMissilesAnimated::EjectCrew() {
   const char* path = IsEnemy() ? "Units/SoldierPistolBEjectingEnemy" : "Units/SoldierPistolBEjecting";
   engine::GameObject* crew = ResourceSpawner::Spawn(path, transform().position() + engine::Vector3(0, kCrewLift, 0));
   if (!crew) return;
-  // The ejecting soldier belongs to the soldier behaviours; its side is set by field name.
-  for (const auto& c : crew->components()) {
-    const engine::TypeInfo* type = c->typeInfo();
-    if (!type || type->name != "SoldierEjecting") continue;
-    if (const engine::FieldInfo* field = type->FindField("IsEnemy")) {
-      engine::FieldContext ctx;
-      field->read(*c, engine::Json(IsEnemy()), ctx);
-    }
-  }
+  if (auto* ejecting = crew->GetComponent<SoldierEjecting>()) ejecting->IsEnemy = IsEnemy();
 }
 
 void TankCharacterMissilesAnimated::Reflect(engine::Reflector<TankCharacterMissilesAnimated>& r) {
