@@ -84,7 +84,9 @@ class GameModel {
   static inline int startGoldLevelCap = 55;
 
   // Stored preferences; every call reads or writes the store at once.
+  /// The stored level, 0 to kMaxLevel; anything else stored counts as missing (1).
   static int GetLevel();
+  static constexpr int kMaxLevel = 9999;
   static void SetLevel(int level);
   static float GetZoom();
   static void SetZoom(float zoom);
