@@ -243,6 +243,7 @@ TEST_F(TankTest, EveryWeaponAndVehicleTemplateLoads) {
   const char* paths[] = {"Units/DarkTankM3A3", "Units/DarkTankM3A3Damaged", "Units/DarkTankM3A3Wreck",
                          "Troops/PlayerTank", "Troops/PlayerTankDamaged", "Troops/PlayerTankWreck",
                          "Projectiles/Arrow", "Projectiles/Bullet", "Projectiles/Shell", "Projectiles/MissileBase",
+                         "Projectiles/MissileEnemy",
                          "Projectiles/ArrowHit", "Projectiles/BulletHit", "Projectiles/ShellHit", "Projectiles/ShellHitAir"};
   for (const char* path : paths) {
     std::string error;
