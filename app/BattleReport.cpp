@@ -353,6 +353,7 @@ int RunBattle(const BattleOptions& options, BattleResult& result, std::ostream* 
     result.enemyLeft = tracer.Living("enemy");
     result.levelAfter = GameModel::GetLevel();
     result.sounds = player.sounds;
+    result.background = engine::EnumToString(GameModel::currentBackgroundType);
   }
   FreshProcessState();
   return code;
@@ -372,6 +373,7 @@ void PrintReport(const BattleOptions& options, const BattleResult& r, std::ostre
   std::snprintf(time, sizeof time, "%.2f", r.battleTime);
   out << "battle report: level " << options.level << ", seed " << options.seed << '\n'
       << "  outcome:        " << r.outcome << '\n'
+      << "  battlefield:    " << r.background << '\n'
       << "  battle time:    " << time << " s\n"
       << "  army placed:    " << list(r.placed) << '\n'
       << "  gold spent:     " << r.goldSpent << '\n'
