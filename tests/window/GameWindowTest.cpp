@@ -1,12 +1,15 @@
 // The game in a hidden window, played through window events: the colour selection, the HUD's
-// gold text, unit buttons reached by a window click as by scripted input.
+// gold text, unit buttons reached by a window click as by scripted input, a troop placed on a
+// slot and the battle started with the mouse, and heard.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 #include "app/Play.h"
@@ -19,8 +22,12 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/window/AudioMixer.h"
 #include "engine/window/Window.h"
 #include "game/battle/CharacterManager.h"
+#include "game/battle/FormationButtonsVisuals.h"
 #include "game/battle/GameController.h"
 #include "game/battle/GameModel.h"
 #include "game/battle/GameUI.h"
@@ -88,16 +95,18 @@ class GameWindowTest : public ::testing::Test {
     ASSERT_TRUE(Until([&] { return Reachable(o); }, 300)) << o.name;
     WindowClick(Centre(o));
   }
-  // Through the colour selection, by window clicks, into the battle screen with its overlay gone.
+  // Through the colour selection (only the first battle of a process shows it), by window
+  // clicks, into the battle screen with its overlay gone.
   void ToBattleScreen() {
     auto& scenes = world().Module<engine::SceneManager>();
-    ASSERT_TRUE(Until([&] { return scenes.activeScene() == game::GameController::kColorSelectScene; }, 30));
-    Frames(2);
-    for (auto* b : world().FindObjectsOfType<game::ColorSelectButton>())
-      if (b->_index == 0) ClickWhenReachable(b->gameObject());
-    engine::GameObject* next = world().Find("NextButton");
-    ASSERT_TRUE(next);
-    ClickWhenReachable(*next);
+    if (Until([&] { return scenes.activeScene() == game::GameController::kColorSelectScene; }, 30)) {
+      Frames(2);
+      for (auto* b : world().FindObjectsOfType<game::ColorSelectButton>())
+        if (b->_index == 0) ClickWhenReachable(b->gameObject());
+      engine::GameObject* next = world().Find("NextButton");
+      ASSERT_TRUE(next);
+      ClickWhenReachable(*next);
+    }
     ASSERT_TRUE(Until([&] { return scenes.activeScene() == game::GameController::kSceneName; }, 60));
     ASSERT_TRUE(Until([&] {
       const auto* hud = game::GameUI::Instance.Get();
@@ -113,7 +122,7 @@ class GameWindowTest : public ::testing::Test {
 };
 
 TEST_F(GameWindowTest, TheHudDrawsTheGoldAndAWindowClickPicksAUnitAsScriptedInputDoes) {
-  ToBattleScreen();
+  ASSERT_NO_FATAL_FAILURE(ToBattleScreen());
   const engine::Text* gold = game::GameUI::Instance->_goldText.Get();
   ASSERT_TRUE(gold);
   ASSERT_NE(gold->text, "0");
@@ -148,6 +157,60 @@ TEST_F(GameWindowTest, TheHudDrawsTheGoldAndAWindowClickPicksAUnitAsScriptedInpu
   EXPECT_EQ(army->SelectedUnit(), open[0]->index);
   WindowClick(Centre(open[1]->gameObject()));
   EXPECT_EQ(army->SelectedUnit(), open[1]->index);
+}
+
+TEST_F(GameWindowTest, AWindowPlayerPlacesATroopPressesPlayAndTheBattleIsHeard) {
+  ASSERT_NO_FATAL_FAILURE(ToBattleScreen());
+  std::vector<game::ButtonSelectCharacter*> open;
+  for (auto* b : world().FindObjectsOfType<game::ButtonSelectCharacter>())
+    if (Reachable(b->gameObject())) open.push_back(b);
+  ASSERT_FALSE(open.empty());
+  auto* army = game::CharacterManager::Instance.Get();
+  WindowClick(Centre(open[0]->gameObject()));
+  ASSERT_EQ(army->SelectedUnit(), open[0]->index);
+
+  // The first slot the camera shows clear of the UI, clicked where the window shows it.
+  const engine::Camera* camera = engine::Camera::main();
+  ASSERT_TRUE(camera && game::FormationButtonsVisuals::Instance);
+  std::optional<Vector2> at;
+  for (const auto& slot : game::FormationButtonsVisuals::Instance->Buttons) {
+    if (!slot || !slot->activeInHierarchy()) continue;
+    const engine::Vector3 s = camera->WorldToScreenPoint(slot->transform().position());
+    const Vector2 p(s.x, s.y);
+    // The game takes slot presses only away from the screen's top and bottom edges.
+    const float h = static_cast<float>(session->window().height());
+    if (s.z > 0 && p.x >= 8 && p.x < static_cast<float>(session->window().width() - 8) && p.y > 0.2f * h && p.y < 0.8f * h &&
+        !engine::EventSystem::current().IsPointOverUi(p)) {
+      engine::RaycastHit hit;
+      if (engine::Physics::Raycast(camera->ScreenPointToRay(engine::Vector3(p, 0)), hit, camera->farClipPlane) &&
+          hit.gameObject() == slot.Get()) {
+        at = p;
+        break;
+      }
+    }
+  }
+  ASSERT_TRUE(at) << "no slot in view";
+  const int gold = game::GameModel::gold;
+  const size_t before = game::GameModel::PlayerTroops.size();
+  WindowClick(*at);
+  EXPECT_EQ(game::GameModel::PlayerTroops.size(), before + 1);
+  EXPECT_LT(game::GameModel::gold, gold);
+
+  engine::GameObject* play = world().Find("PlayButton");
+  ASSERT_TRUE(play);
+  ClickWhenReachable(*play);
+  EXPECT_TRUE(game::GameModel::battleStarted);
+
+  // What the sound device gets: the sources of the running battle, mixed.
+  engine::AudioMixer mixer(44100);
+  float peak = 0;
+  for (int i = 0; i < 120 && peak < 0.01f; ++i) {
+    Frames(1);
+    std::vector<float> out(735 * 2, 0.f);
+    mixer.Mix(world(), world().clock().deltaTime, out, 735);
+    for (float v : out) peak = std::max(peak, std::fabs(v));
+  }
+  EXPECT_GT(peak, 0.01f);
 }
 
 }  // namespace
