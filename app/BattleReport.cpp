@@ -353,6 +353,7 @@ int RunBattle(const BattleOptions& options, BattleResult& result, std::ostream* 
       auto* controller = game::GameController::Instance.Get();
       while (tracer.outcome().empty() && world.clock().time - playAt < options.timeLimit && controller) {
         player.Frame();
+        if (options.afterBattleFrame) options.afterBattleFrame(world);
         tracer.Poll(world.clock().time - playAt);
         controller = game::GameController::Instance.Get();
       }
