@@ -1,5 +1,6 @@
 #include "app/Cli.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -8,6 +9,8 @@
 #include <optional>
 
 #include "app/BattleReport.h"
+#include "app/NetworkBattle.h"
+#include "app/Play.h"
 #include "app/RunScene.h"
 
 namespace varndel {
@@ -32,6 +35,22 @@ constexpr const char* kUsageText =
     "            --trace FILE    write every battle event as JSON lines\n"
     "            --seconds S     battle seconds before the run stops undecided (default 900)\n"
     "            --assets DIR    asset folder (default: the game's own)\n"
+    "  play    play the game in a window, from its first scene\n"
+    "            --scene NAME    start in another scene under assets/scenes\n"
+    "            --seed N        seed of the game's random stream (default 1)\n"
+    "            --fullscreen    fill the screen\n"
+    "            --size WxH      window size in pixels (default 1280x720)\n"
+    "            --screenshot F  draw --frames frames at a fixed step, write them to the PNG file F, stop\n"
+    "            --frames N      frames before the screenshot, 1 to 100000 (default 60)\n"
+    "            --assets DIR    asset folder (default: the game's own)\n"
+    "  host    host a two-player network battle, headless at real time, and print its result\n"
+    "            --port P        port to listen on, 0 for any free one (default 7777)\n"
+    "            --input FILE    scripted input, played once both players are present\n"
+    "            --seconds S     real seconds before the run gives up (default 300)\n"
+    "  join    join a host's network battle and print its result\n"
+    "            --address A     the host's address (default 127.0.0.1)\n"
+    "            --port P        the host's port (default 7777)\n"
+    "            --input FILE    scripted input, played once both players are present\n"
     "  help    show this text (also --help after any command)\n";
 
 struct Options {
@@ -122,6 +141,50 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (o.values.count("assets")) r.assetDir = o.values["assets"];
     return RunScene(r, out, err);
   }
+  if (cmd == "play") {
+    std::vector<std::string> rest(args.begin(), args.end());
+    PlayOptions p;
+    // The one option without a value.
+    if (auto it = std::find(rest.begin() + 1, rest.end(), "--fullscreen"); it != rest.end()) {
+      p.fullscreen = true;
+      rest.erase(it);
+    }
+    Options o;
+    if (!ParseOptions(rest, 1, {"scene", "seed", "size", "screenshot", "frames", "assets"}, o, err)) return kUsage;
+    if (o.help) return out << kUsageText, kOk;
+    if (o.values.count("scene")) p.scene = o.values["scene"];
+    if (o.values.count("seed")) {
+      auto s = Number<uint64_t>(o.values["seed"]);
+      if (!s) {
+        err << "varndel play: --seed takes a whole number\n";
+        return kUsage;
+      }
+      p.seed = *s;
+    }
+    if (o.values.count("size")) {
+      const std::string& size = o.values["size"];
+      const size_t x = size.find('x');
+      auto w = x == std::string::npos ? std::nullopt : Number<int>(size.substr(0, x));
+      auto h = x == std::string::npos ? std::nullopt : Number<int>(size.substr(x + 1));
+      if (!w || !h || *w < 64 || *h < 64 || *w > 8192 || *h > 8192) {
+        err << "varndel play: --size takes WIDTHxHEIGHT in pixels, each 64 to 8192\n";
+        return kUsage;
+      }
+      p.width = *w;
+      p.height = *h;
+    }
+    if (o.values.count("screenshot")) p.screenshot = o.values["screenshot"];
+    if (o.values.count("frames")) {
+      auto f = Number<int>(o.values["frames"]);
+      if (!f || *f < 1 || *f > 100000) {
+        err << "varndel play: --frames takes a whole number from 1 to 100000\n";
+        return kUsage;
+      }
+      p.frames = *f;
+    }
+    if (o.values.count("assets")) p.assetDir = o.values["assets"];
+    return RunPlay(p, out, err);
+  }
   if (cmd == "battle") {
     Options o;
     if (!ParseOptions(args, 1, {"level", "seed", "army", "speed", "trace", "seconds", "assets"}, o, err)) return kUsage;
@@ -190,6 +253,35 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     PrintReport(b, result, out);
     if (!b.realTime) out << "  speed:          " << result.simulatedPerWallSecond << " simulated s per wall s\n";
     return code;
+  }
+  if (cmd == "host" || cmd == "join") {
+    const bool host = cmd == "host";
+    Options o;
+    const std::vector<std::string> known = host ? std::vector<std::string>{"port", "input", "seconds"}
+                                                : std::vector<std::string>{"address", "port", "input"};
+    if (!ParseOptions(args, 1, known, o, err)) return kUsage;
+    if (o.help) return out << kUsageText, kOk;
+    NetworkBattleOptions n;
+    n.host = host;
+    if (o.values.count("address")) n.address = o.values["address"];
+    if (o.values.count("port")) {
+      auto p = Number<int>(o.values["port"]);
+      if (!p || *p < (host ? 0 : 1) || *p > 65535) {
+        err << "varndel " << cmd << ": --port takes a whole number from " << (host ? 0 : 1) << " to 65535\n";
+        return kUsage;
+      }
+      n.port = *p;
+    }
+    if (o.values.count("input")) n.inputFile = o.values["input"];
+    if (o.values.count("seconds")) {
+      auto s = Seconds(o.values["seconds"]);
+      if (!s) {
+        err << "varndel host: --seconds takes a number of seconds from one frame (1/60) to 86400\n";
+        return kUsage;
+      }
+      n.seconds = *s;
+    }
+    return RunNetworkBattle(n, out, err);
   }
   err << "varndel: unknown command '" << cmd << "'\n" << kUsageText;
   return kUsage;
