@@ -21,6 +21,7 @@
 #include "game/battle/Inertia.h"
 #include "game/battle/Manager.h"
 #include "game/services/AnalyticsLog.h"
+#include "game/services/PrivacyPolicy.h"
 #include "support/GameTest.h"
 
 using namespace engine;
@@ -36,6 +37,7 @@ struct GameControllerTest : testing_support::GameTest {
     auto analytics = std::make_unique<DesktopAnalytics>();
     sent = analytics.get();
     Services::SetAnalytics(std::move(analytics));
+    Prefs::SetInt(PrivacyPolicy::AgreedStartPolicyKey, 1);  // the player has given consent
     for (const char* scene : {"Game", "ColorSelect", "Empty"}) Resources::Add<Scene>(scene, std::make_shared<Scene>());
     // Stand-in armies without spawn points, so a test decides who is on the field.
     for (int level = 0; level <= 28; ++level)
