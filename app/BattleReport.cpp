@@ -35,6 +35,7 @@
 #include "game/campaign/ColorSelectController.h"
 #include "game/presentation/MaterialsSettings.h"
 #include "game/services/AnalyticsLog.h"
+#include "game/services/InterstitialIntegration.h"
 #include "game/services/PrivacyPolicy.h"
 
 namespace varndel {
@@ -76,6 +77,7 @@ void FreshProcessState() {
   game::AdaptiveTimeScale::ResetStatics();
   game::AnalyticsLog::ResetStatics();
   game::PrivacyPolicy::ResetStatics();
+  game::InterstitialIntegration::ResetStatics();
   game::Manager::ResetStatics();
   game::CharacterManager::ResetStatics();
   game::ColorSelectController::ResetStatics();

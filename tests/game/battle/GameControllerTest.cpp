@@ -21,6 +21,7 @@
 #include "game/battle/Inertia.h"
 #include "game/battle/Manager.h"
 #include "game/services/AnalyticsLog.h"
+#include "game/services/InterstitialIntegration.h"
 #include "game/services/PrivacyPolicy.h"
 #include "support/GameTest.h"
 
@@ -33,6 +34,7 @@ struct GameControllerTest : testing_support::GameTest {
   GameControllerTest() {
     GameController::ResetStatics();
     AnalyticsLog::ResetStatics();
+    InterstitialIntegration::ResetStatics();
     Manager::ResetStatics();
     auto analytics = std::make_unique<DesktopAnalytics>();
     sent = analytics.get();
@@ -195,7 +197,7 @@ TEST_F(GameControllerTest, VictoryAtTheNextCheckStoresTheNextLevelAndReloads) {
   RunScaled(0.2);
   EXPECT_EQ(won, 1);
   EXPECT_EQ(GameModel::GetLevel(), 8);
-  EXPECT_TRUE(GameController::interstitialAllowed);
+  EXPECT_TRUE(InterstitialIntegration::AllowShowInterstitial);
   EXPECT_EQ(c->step(), GameController::Step::Idle);
   EXPECT_TRUE(c->_camera360->activeSelf());
   EXPECT_EQ(c->_camera360->transform().position(), Vector3(4, 0, 9)) << "the first living troop";
@@ -235,7 +237,7 @@ TEST_F(GameControllerTest, OutcomeAtACheck) {
     EXPECT_EQ(GameModel::GetLevel(), std::string(k.outcome) == "won" ? 8 : 7);
     if (std::string(k.outcome) == "lost") {
       EXPECT_FLOAT_EQ(Time::timeScale(), 1) << "a defeat slows the battle at once";
-      EXPECT_TRUE(GameController::interstitialAllowed);
+      EXPECT_TRUE(InterstitialIntegration::AllowShowInterstitial);
     }
     GameModel::onBattleWon.Remove(c);
     GameModel::onBattleLost.Remove(c);

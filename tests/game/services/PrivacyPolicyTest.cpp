@@ -43,7 +43,8 @@ struct PrivacyPolicyTest : services_test::ServicesTest {
   GameObject* root = nullptr;
 };
 
-// One stored choice, and what every service then holds.
+// One stored choice, and what every service then holds. Ads run once the notice is accepted
+// (without personal data while opted out); events go out only with consent.
 struct ConsentCase {
   int agreed;             // "AGREED_START_POLICY"
   int optOut;             // "OPT_OUT_TOGGLE"
@@ -65,6 +66,10 @@ TEST_P(ConsentTableTest, StoredChoiceReachesEveryConsentSettingAndGatesEvents) {
   EXPECT_EQ(preloadAds().standIn().consent("user consent"), c.granted ? "true" : "false");
   EXPECT_EQ(PrivacyPolicy::appliedConsent, c.granted);
   EXPECT_EQ(Widget<Toggle>("PolicyUI/OptOutToggle")->isOn(), c.optOut != 0) << "the switch shows the stored choice";
+
+  w().CreateObject("Ads")->AddComponent<InterstitialIntegration>();
+  Frames(1);
+  EXPECT_EQ(engineAds().isInitialized(), c.agreed == 1) << "ads start once the notice is answered";
 
   AnalyticsLog::Init();
   AnalyticsLog::LogEvent("Start Level");

@@ -13,6 +13,7 @@
 #include "engine/platform/Services.h"
 #include "game/campaign/PlaceTutorial.h"
 #include "game/services/AnalyticsLog.h"
+#include "game/services/InterstitialIntegration.h"
 #include "game/services/PrivacyPolicy.h"
 #include "support/GameTest.h"
 
@@ -34,6 +35,7 @@ class ServicesTest : public testing_support::GameTest {
     engine::Services::Reset();
     game::AnalyticsLog::ResetStatics();
     game::PrivacyPolicy::ResetStatics();
+    game::InterstitialIntegration::ResetStatics();
     game::PlaceTutorial::Instance = nullptr;
   }
 
