@@ -12,6 +12,7 @@ class ClipPlayer;
 
 class AnimationModule : public WorldModule {
  public:
+  static constexpr ModuleSlot kSlot = ModuleSlot::Animation;
   explicit AnimationModule(World& world) : world_(world) {}
   /// Players register themselves once, at awake; they are advanced in that order.
   void Add(ClipPlayer& player);

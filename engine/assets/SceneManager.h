@@ -19,7 +19,7 @@ class Scene final : public Asset {
 class SceneManager final : public WorldModule {
  public:
   explicit SceneManager(World& world) : world_(world) {}
-  int order() const override { return 100; }
+  static constexpr ModuleSlot kSlot = ModuleSlot::Scene;
 
   /// Asks the current world to load `name` at the end of this frame.
   static void LoadScene(const std::string& name);

@@ -10,26 +10,26 @@ namespace engine {
 namespace {
 World* currentWorld = nullptr;
 
-// A hook may create a module (a scene load enables a component that asks for its module), which
-// would invalidate a loop over the owning list: hooks walk a snapshot instead.
-std::vector<WorldModule*> Snapshot(const std::vector<std::unique_ptr<WorldModule>>& modules) {
-  std::vector<WorldModule*> out;
-  out.reserve(modules.size());
-  for (const auto& m : modules) out.push_back(m.get());
-  return out;
+std::array<std::type_index, kModuleSlots> NoModules() {
+  std::array<std::type_index, kModuleSlots> types{
+      typeid(void), typeid(void), typeid(void), typeid(void), typeid(void),
+      typeid(void), typeid(void), typeid(void), typeid(void)};
+  return types;
 }
 }  // namespace
 
 World::World(uint64_t seed)
     : random_(std::make_unique<SeededRandom>(seed)),
-      presentationRandom_(std::make_unique<SeededRandom>(seed ^ 0x9e3779b97f4a7c15ULL)) {
+      presentationRandom_(std::make_unique<SeededRandom>(seed ^ 0x9e3779b97f4a7c15ULL)),
+      moduleTypes_(NoModules()) {
   previousCurrent_ = currentWorld;
   currentWorld = this;
 }
 
 World::~World() {
   shuttingDown_ = true;
-  for (WorldModule* m : Snapshot(modules_)) m->Shutdown();
+  for (auto& m : modules_)
+    if (m) m->Shutdown();
   // Tear down every object with its callbacks, roots last created first.
   std::vector<Ref<GameObject>> rootRefs;
   for (GameObject* r : roots()) rootRefs.emplace_back(r);
@@ -40,7 +40,7 @@ World::~World() {
   routines_.clear();
   timers_.clear();
   objects_.clear();
-  modules_.clear();
+  for (auto& m : modules_) m.reset();
   if (currentWorld == this) currentWorld = previousCurrent_;
 }
 
@@ -56,12 +56,32 @@ void World::Seed(uint64_t seed) {
   presentationRandom_ = std::make_unique<SeededRandom>(seed ^ 0x9e3779b97f4a7c15ULL);
 }
 
-void World::AddModule(std::type_index type, std::unique_ptr<WorldModule> module) {
-  WorldModule* raw = module.get();
-  moduleIndex_[type] = raw;
-  auto pos = std::upper_bound(modules_.begin(), modules_.end(), raw->order(),
-                              [](int order, const std::unique_ptr<WorldModule>& m) { return order < m->order(); });
-  modules_.insert(pos, std::move(module));
+void World::AddModule(ModuleSlot slot, std::type_index type, std::unique_ptr<WorldModule> module) {
+  const auto i = static_cast<size_t>(slot);
+  if (modules_[i]) {
+    // A programming error; the first module stays alive, since callers may still hold it.
+    Debug::LogError("World: two module types claim slot " + std::to_string(i));
+    retiredModules_.push_back(std::move(modules_[i]));
+  }
+  moduleTypes_[i] = type;
+  modules_[i] = std::move(module);
+}
+
+// A hook may create a module (a scene load enables a component that asks for its module); slots
+// never move, so the walk reads them afresh at each turn.
+void World::RunModules(FramePhase phase, float dt) {
+  for (const FrameTurn& turn : kFrameOrder) {
+    if (turn.phase != phase) continue;
+    WorldModule* m = modules_[static_cast<size_t>(turn.slot)].get();
+    if (!m) continue;
+    switch (phase) {
+      case FramePhase::Begin: m->FrameBegin(); break;
+      case FramePhase::Fixed: m->FixedStep(dt); break;
+      case FramePhase::Advance: m->Advance(dt); break;
+      case FramePhase::Gui: m->Gui(); break;
+      case FramePhase::End: m->FrameEnd(); break;
+    }
+  }
 }
 
 // ---- objects -----------------------------------------------------------------------------------
@@ -273,7 +293,7 @@ void World::Step(float dt) {
   ++c.frameCount;
 
   // 1. network receive, input
-  for (WorldModule* m : Snapshot(modules_)) m->FrameBegin();
+  RunModules(FramePhase::Begin, dt);
   // 2. starts
   RunPendingStarts();
   // 3. fixed steps
@@ -289,7 +309,7 @@ void World::Step(float dt) {
       Component* comp = components_[i].Get();
       if (comp && comp->started_ && comp->isActiveAndEnabled()) comp->FixedUpdate();
     }
-    for (WorldModule* m : Snapshot(modules_)) m->FixedStep(c.fixedDeltaTime);
+    RunModules(FramePhase::Fixed, c.fixedDeltaTime);
     c.inFixedStep = false;
     c.deltaTime = frameDelta;
   }
@@ -305,7 +325,7 @@ void World::Step(float dt) {
     }
   }
   // 6. animation, navigation, particles, audio
-  for (WorldModule* m : Snapshot(modules_)) m->Advance(c.deltaTime);
+  RunModules(FramePhase::Advance, c.deltaTime);
   // 7. late update, GUI
   {
     const size_t n = components_.size();
@@ -314,10 +334,10 @@ void World::Step(float dt) {
       if (comp && comp->started_ && comp->isActiveAndEnabled()) comp->LateUpdate();
     }
   }
-  for (WorldModule* m : Snapshot(modules_)) m->Gui();
+  RunModules(FramePhase::Gui, 0);
   // 8. destroys, scene load, network send
   FlushDestroys();
-  for (WorldModule* m : Snapshot(modules_)) m->FrameEnd();
+  RunModules(FramePhase::End, 0);
 }
 
 void World::RunFor(float seconds) {

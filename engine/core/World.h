@@ -2,6 +2,7 @@
 // calls and routines, the random streams, and the engine modules (physics, navigation, ...).
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,11 +20,41 @@
 
 namespace engine {
 
-/// An engine service that takes part in the frame. Hooks run in ascending `order`.
+/// The engine modules, one slot each in a world. A module class names its slot in
+/// `static constexpr ModuleSlot kSlot`.
+enum class ModuleSlot : uint8_t { Network, Input, EventSystem, Physics, Animation, Navigation, Media, Render, Scene };
+inline constexpr size_t kModuleSlots = 9;
+
+/// The module hooks of one frame (WorldModule's FrameBegin, FixedStep, Advance, Gui, FrameEnd).
+enum class FramePhase : uint8_t { Begin, Fixed, Advance, Gui, End };
+
+struct FrameTurn {
+  FramePhase phase;
+  ModuleSlot slot;
+  bool operator==(const FrameTurn&) const = default;
+};
+
+/// The modules' turns in a frame, in the order of the frame contract. World::Step reads only this
+/// table: which module was created first never decides (a clip event's sound is heard in the frame
+/// of the event whichever of animation and audio woke first).
+inline constexpr FrameTurn kFrameOrder[] = {
+    {FramePhase::Begin, ModuleSlot::Network},       // 1. network receive
+    {FramePhase::Begin, ModuleSlot::Input},         //    input sampled for the frame
+    {FramePhase::Begin, ModuleSlot::EventSystem},   //    UI pointer events
+    {FramePhase::Fixed, ModuleSlot::Physics},       // 3. each fixed step: physics, then contacts
+    {FramePhase::Advance, ModuleSlot::Animation},   // 6. clip time and clip events
+    {FramePhase::Advance, ModuleSlot::Navigation},  //    agents
+    {FramePhase::Advance, ModuleSlot::Media},       //    particles and audio
+    {FramePhase::Gui, ModuleSlot::EventSystem},     // 7. immediate-mode pass, after late update
+    {FramePhase::End, ModuleSlot::Scene},           // 8. after destroys: a requested scene load
+    {FramePhase::End, ModuleSlot::Navigation},      //    moved obstacles, a pending rebuild
+    {FramePhase::End, ModuleSlot::Network},         //    network send
+};
+
+/// An engine service that takes part in the frame, at the turns kFrameOrder gives its slot.
 class WorldModule {
  public:
   virtual ~WorldModule() = default;
-  virtual int order() const { return 0; }
   /// Step 1: network receive, input sampling.
   virtual void FrameBegin() {}
   /// Step 3, after the fixed updates of one step: the physics world and its contacts.
@@ -114,18 +145,20 @@ class World {
       if (o) visit(*o);
   }
 
+  /// The module of type M, created in its slot on first use.
   template <class M>
   M& Module() {
     if (M* m = FindModule<M>()) return *m;
     auto owned = std::make_unique<M>(*this);
     M* raw = owned.get();
-    AddModule(typeid(M), std::move(owned));
+    AddModule(M::kSlot, typeid(M), std::move(owned));
     return *raw;
   }
+  /// The module of type M, or null when it does not exist yet.
   template <class M>
   M* FindModule() const {
-    auto it = moduleIndex_.find(typeid(M));
-    return it == moduleIndex_.end() ? nullptr : static_cast<M*>(it->second);
+    const auto slot = static_cast<size_t>(M::kSlot);
+    return moduleTypes_[slot] == std::type_index(typeid(M)) ? static_cast<M*>(modules_[slot].get()) : nullptr;
   }
 
   // Timed calls (through Component::Invoke).
@@ -167,7 +200,8 @@ class World {
     uint64_t seq;
   };
 
-  void AddModule(std::type_index type, std::unique_ptr<WorldModule> module);
+  void AddModule(ModuleSlot slot, std::type_index type, std::unique_ptr<WorldModule> module);
+  void RunModules(FramePhase phase, float dt);
   void Register(GameObject& object);
   void RegisterComponent(Component& c);
   void QueueStart(Component& c);
@@ -201,8 +235,9 @@ class World {
   RoutineId runningRoutine_ = 0;
   bool runningRoutineStopped_ = false;
 
-  std::vector<std::unique_ptr<WorldModule>> modules_;
-  std::unordered_map<std::type_index, WorldModule*> moduleIndex_;
+  std::array<std::unique_ptr<WorldModule>, kModuleSlots> modules_;
+  std::array<std::type_index, kModuleSlots> moduleTypes_;
+  std::vector<std::unique_ptr<WorldModule>> retiredModules_;
   std::unordered_set<std::string> onceKeys_;
   World* previousCurrent_ = nullptr;
   bool shuttingDown_ = false;

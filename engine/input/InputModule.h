@@ -35,7 +35,7 @@ class InputModule final : public WorldModule {
 
   explicit InputModule(World& world) : world_(world) {}
   /// Input is sampled right after the network receive and before anything else in the frame.
-  int order() const override { return -50; }
+  static constexpr ModuleSlot kSlot = ModuleSlot::Input;
   static InputModule& Current() { return World::Current().Module<InputModule>(); }
 
   // ---- feeding it -----------------------------------------------------------------------------

@@ -15,6 +15,7 @@ class ParticleSystem;
 
 class MediaModule : public WorldModule {
  public:
+  static constexpr ModuleSlot kSlot = ModuleSlot::Media;
   explicit MediaModule(World& world) : world_(world) {}
 
   AudioRecord& record() { return record_; }

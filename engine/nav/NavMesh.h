@@ -71,7 +71,7 @@ class NavMesh final : public WorldModule {
   explicit NavMesh(World& world);
   ~NavMesh() override;
   /// After the scene manager: requests made while a scene loads are served in the same frame.
-  int order() const override { return 200; }
+  static constexpr ModuleSlot kSlot = ModuleSlot::Navigation;
 
   /// The current world's navigation.
   static NavMesh& Current() { return World::Current().Module<NavMesh>(); }

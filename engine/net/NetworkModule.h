@@ -60,7 +60,7 @@ class NetworkModule final : public WorldModule {
   static constexpr std::string_view kProtocolTag = "varndel-battle/1";
 
   explicit NetworkModule(World& world) : world_(world) {}
-  int order() const override { return -100; }
+  static constexpr ModuleSlot kSlot = ModuleSlot::Network;
 
   // Session set-up (the network manager's calls).
   /// The templates both machines may spawn, in one order on both; the player template is one.

@@ -32,6 +32,7 @@ class Rigidbody;
 
 class PhysicsWorld final : public WorldModule {
  public:
+  static constexpr ModuleSlot kSlot = ModuleSlot::Physics;
   explicit PhysicsWorld(World& world);
   ~PhysicsWorld() override;
 

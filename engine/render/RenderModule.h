@@ -81,6 +81,7 @@ class Screen {
 
 class RenderModule final : public WorldModule {
  public:
+  static constexpr ModuleSlot kSlot = ModuleSlot::Render;
   explicit RenderModule(World&) {}
   /// The current world's module (created on first use).
   static RenderModule& Current() { return World::Current().Module<RenderModule>(); }

@@ -27,7 +27,7 @@ class EventSystem final : public WorldModule {
  public:
   explicit EventSystem(World& world);
   /// Right after input is sampled, before the frame's starts and updates.
-  int order() const override { return -40; }
+  static constexpr ModuleSlot kSlot = ModuleSlot::EventSystem;
   /// The current world's event system (created on first use).
   static EventSystem& current() { return World::Current().Module<EventSystem>(); }
 
