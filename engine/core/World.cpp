@@ -8,7 +8,12 @@
 namespace engine {
 
 namespace {
-World* currentWorld = nullptr;
+// Worlds alive, in creation order; the last one answers Current() when none is running.
+std::vector<World*>& LiveWorlds() {
+  static std::vector<World*> worlds;
+  return worlds;
+}
+World* runningWorld = nullptr;
 
 std::array<std::type_index, kModuleSlots> NoModules() {
   std::array<std::type_index, kModuleSlots> types{
@@ -22,11 +27,11 @@ World::World(uint64_t seed)
     : random_(std::make_unique<SeededRandom>(seed)),
       presentationRandom_(std::make_unique<SeededRandom>(seed ^ 0x9e3779b97f4a7c15ULL)),
       moduleTypes_(NoModules()) {
-  previousCurrent_ = currentWorld;
-  currentWorld = this;
+  LiveWorlds().push_back(this);
 }
 
 World::~World() {
+  Running running(*this);
   shuttingDown_ = true;
   for (auto& m : modules_)
     if (m) m->Shutdown();
@@ -41,15 +46,27 @@ World::~World() {
   timers_.clear();
   objects_.clear();
   for (auto& m : modules_) m.reset();
-  if (currentWorld == this) currentWorld = previousCurrent_;
+  std::erase(LiveWorlds(), this);
+}
+
+World::Running::Running(World& world) : previous_(runningWorld) { runningWorld = &world; }
+// A world destroyed inside its own scope leaves no running world behind.
+World::Running::~Running() {
+  runningWorld = previous_ && std::find(LiveWorlds().begin(), LiveWorlds().end(), previous_) != LiveWorlds().end()
+                     ? previous_
+                     : nullptr;
 }
 
 World& World::Current() {
-  assert(currentWorld && "no world exists");
-  return *currentWorld;
+  World* w = TryCurrent();
+  assert(w && "no world exists");
+  return *w;
 }
 
-World* World::TryCurrent() { return currentWorld; }
+World* World::TryCurrent() {
+  if (runningWorld) return runningWorld;
+  return LiveWorlds().empty() ? nullptr : LiveWorlds().back();
+}
 
 void World::Seed(uint64_t seed) {
   random_ = std::make_unique<SeededRandom>(seed);
@@ -105,6 +122,7 @@ GameObject* World::CreateObjectDeferred(std::string name, Transform* parent) {
 }
 
 void World::FinishCreation(GameObject& root) {
+  Running running(*this);
   root.Walk(true, [](const GameObject& o) {
     const_cast<GameObject&>(o).constructing_ = false;
     return true;
@@ -166,6 +184,7 @@ void World::FlushDestroys() {
 }
 
 void World::DestroyImmediate(GameObject* object) {
+  Running running(*this);
   if (!object) return;
   DestroyNow(*object);
   Compact();
@@ -284,6 +303,7 @@ std::vector<GameObject*> World::roots() const {
 // ---- the frame ---------------------------------------------------------------------------------
 
 void World::Step(float dt) {
+  Running running(*this);
   Clock& c = clock_;
   dt = std::clamp(dt, 0.f, c.maximumDeltaTime);
   c.unscaledDeltaTime = dt;

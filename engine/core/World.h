@@ -76,9 +76,24 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  /// The world most recently created and still alive. Game statics reach the engine through it.
+  /// The world that is running: the one whose frame, object creation, activation, destruction or
+  /// scene load is under way; outside those, the world most recently created and still alive. The
+  /// facades Time, Random and Instantiate read it, so each world's components see their own clock,
+  /// stream and objects, also with two worlds in one process (a host and a client in one test).
   static World& Current();
   static World* TryCurrent();
+
+  /// Makes `world` the running world for the life of the scope; scopes nest.
+  class Running {
+   public:
+    explicit Running(World& world);
+    ~Running();
+    Running(const Running&) = delete;
+    Running& operator=(const Running&) = delete;
+
+   private:
+    World* previous_;
+  };
 
   Clock& clock() { return clock_; }
   const Clock& clock() const { return clock_; }
@@ -239,7 +254,6 @@ class World {
   std::array<std::type_index, kModuleSlots> moduleTypes_;
   std::vector<std::unique_ptr<WorldModule>> retiredModules_;
   std::unordered_set<std::string> onceKeys_;
-  World* previousCurrent_ = nullptr;
   bool shuttingDown_ = false;
 };
 
