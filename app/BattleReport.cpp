@@ -21,6 +21,7 @@
 #include "engine/core/World.h"
 #include "engine/input/InputModule.h"
 #include "engine/media/MediaModule.h"
+#include "engine/core/Statics.h"
 #include "engine/platform/Services.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
@@ -73,22 +74,9 @@ bool ParseArmy(const std::string& text, std::vector<std::pair<std::string, int>>
 
 namespace {
 
-// Everything the game keeps in statics goes back to a fresh process, so each run is the first
-// battle of its own process.
-void FreshProcessState() {
-  GameModel::RestoreProcessStartState();
-  game::GameController::ResetStatics();
-  game::AdaptiveTimeScale::ResetStatics();
-  game::AnalyticsLog::ResetStatics();
-  game::PrivacyPolicy::ResetStatics();
-  game::InterstitialIntegration::ResetStatics();
-  game::Manager::ResetStatics();
-  game::CharacterManager::ResetStatics();
-  game::ColorSelectController::ResetStatics();
-  game::EnemySpawner::ResetStatics();
-  game::MaterialsSettings::Instance = nullptr;
-  engine::Services::Reset();
-}
+// Everything the game keeps in statics (each folder registers its own) goes back to a fresh
+// process, so each run is the first battle of its own process.
+void FreshProcessState() { engine::ResetStatics(); }
 
 std::string TroopKind(const game::Troop& t) {
   const std::string& p = t.deployableTroops.path();

@@ -1,9 +1,14 @@
 // The component types and asset kinds of this folder, registered in a fixed order.
 #include "engine/EngineTypes.h"
+#include "engine/core/Statics.h"
 #include "engine/platform/LanguageTable.h"
+#include "engine/platform/Services.h"
 
 namespace engine {
 
-void RegisterPlatformTypes() { RegisterLanguageAssets(); }
+void RegisterPlatformTypes() {
+  RegisterLanguageAssets();
+  RegisterStatics("Services", &Services::Reset);
+}
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // The component types of the battle folder, registered in a fixed order.
 #include "engine/core/Reflection.h"
+#include "engine/core/Statics.h"
 #include "game/GameTypes.h"
 #include "game/battle/UnitsRegistry.h"
 #include "game/battle/Castle.h"
@@ -22,6 +23,7 @@
 #include "game/battle/EnemySpawnPoint.h"
 #include "game/battle/EnemySpawner.h"
 #include "game/battle/GameController.h"
+#include "game/battle/GameModel.h"
 #include "game/battle/AdaptiveTimeScale.h"
 #include "game/battle/PlayerUnitStartSpawner.h"
 #include "game/battle/PlayerTroopCarrierUnitSpawner.h"
@@ -53,6 +55,14 @@ void RegisterBattleTypes() {
   r.Register<EnemySpawner>("EnemySpawner");
   r.Register<GameController>("GameController");
   r.Register<AdaptiveTimeScale>("AdaptiveTimeScale");
+
+  // The battle's statics; the game model's are process-wide and go back to their start values.
+  engine::RegisterStatics("GameModel", &GameModel::RestoreProcessStartState);
+  engine::RegisterStatics("GameController", &GameController::ResetStatics);
+  engine::RegisterStatics("AdaptiveTimeScale", &AdaptiveTimeScale::ResetStatics);
+  engine::RegisterStatics("Manager", &Manager::ResetStatics);
+  engine::RegisterStatics("CharacterManager", &CharacterManager::ResetStatics);
+  engine::RegisterStatics("EnemySpawner", &EnemySpawner::ResetStatics);
   r.Register<PlayerUnitStartSpawner>("PlayerUnitStartSpawner");
   r.Register<PlayerTroopCarrierUnitSpawner>("PlayerTroopCarrierUnitSpawner");
   r.Register<AllySpawnPoint>("AllySpawnPoint");

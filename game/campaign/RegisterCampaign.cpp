@@ -1,5 +1,6 @@
 // The component types of this folder, registered in a fixed order.
 #include "engine/core/Reflection.h"
+#include "engine/core/Statics.h"
 #include "game/GameTypes.h"
 #include "game/campaign/ButtonSelectCharacter.h"
 #include "game/campaign/EnableTabOnLevel.h"
@@ -30,6 +31,7 @@ void RegisterCampaignTypes() {
   r.Register<UnitColors>("UnitColors");
   r.Register<ButtonCharacterColors>("ButtonCharacterColors");
   r.Register<PlaceTutorial>("PlaceTutorial");
+  engine::RegisterStatics("ColorSelectController", &ColorSelectController::ResetStatics);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 // The component types of the presentation folder, registered in a fixed order.
 #include "engine/core/Reflection.h"
+#include "engine/core/Statics.h"
 #include "game/GameTypes.h"
 #include "game/presentation/AISmoothLookAT.h"
 #include "game/presentation/ActivateAfterTime.h"
@@ -132,6 +133,7 @@ void RegisterPresentationTypes() {
   r.Register<DestroyOverlappingForwardWExclusion>("DestroyOverlappingForwardWExclusion");
   r.Register<DestroyRandom>("DestroyRandom");
   r.Register<DestructibleObstacle>("DestructibleObstacle");
+  engine::RegisterStatics("MaterialsSettings", [] { MaterialsSettings::Instance = nullptr; });
 }
 
 }  // namespace game

@@ -1,6 +1,8 @@
 // The component types of this folder, registered in a fixed order.
 #include "engine/core/Reflection.h"
+#include "engine/core/Statics.h"
 #include "game/GameTypes.h"
+#include "game/services/AnalyticsLog.h"
 #include "game/services/InterstitialIntegration.h"
 #include "game/services/PrivacyPolicy.h"
 
@@ -10,6 +12,9 @@ void RegisterServicesTypes() {
   auto& r = engine::TypeRegistry::Instance();
   r.Register<PrivacyPolicy>("PrivacyPolicy");
   r.Register<InterstitialIntegration>("InterstitialIntegration");
+  engine::RegisterStatics("AnalyticsLog", &AnalyticsLog::ResetStatics);
+  engine::RegisterStatics("PrivacyPolicy", &PrivacyPolicy::ResetStatics);
+  engine::RegisterStatics("InterstitialIntegration", &InterstitialIntegration::ResetStatics);
 }
 
 }  // namespace game

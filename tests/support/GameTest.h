@@ -1,7 +1,9 @@
-// A world fixture that also puts the game model's statics back to their process-start values, so
-// each test starts from a fresh process as far as the game can tell.
+// A world fixture that also puts every registered static (the game model's, the managers', the
+// services') back to its process-start value, so each test starts from a fresh process as far as
+// the game can tell.
 #pragma once
 
+#include "engine/core/Statics.h"
 #include "game/battle/GameModel.h"
 #include "support/WorldTest.h"
 
@@ -9,8 +11,8 @@ namespace testing_support {
 
 class GameTest : public WorldTest {
  protected:
-  GameTest() { game::GameModel::RestoreProcessStartState(); }
-  ~GameTest() override { game::GameModel::RestoreProcessStartState(); }
+  GameTest() { engine::ResetStatics(); }
+  ~GameTest() override { engine::ResetStatics(); }
 };
 
 }  // namespace testing_support
