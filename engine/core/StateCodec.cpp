@@ -22,7 +22,8 @@ enum class ArgTag : uint8_t { None = 0, Int = 1, Float = 2, Bool = 3, Text = 4, 
 
 ObjectId WorldObjectIds::IdOf(const Object* o) const {
   if (!o) return {};
-  if (auto* go = dynamic_cast<const GameObject*>(o)) return &go->world() == &world_ ? ObjectId{go->serial(), 0} : ObjectId{};
+  if (auto* go = dynamic_cast<const GameObject*>(o))
+    return &go->world() == &world_ ? ObjectId{go->serial(), 0} : ObjectId{};
   auto* c = dynamic_cast<const Component*>(o);
   if (!c || &c->world() != &world_) return {};
   const auto& list = c->gameObject().components();
@@ -255,7 +256,8 @@ void BinaryFieldReader::Handle(RefSlot& ref) {
   Object* o = ids_.Find(id);
   ref.Set(o);
   // An object that is there but of another type means the two sides disagree about the world.
-  if (o && !ref.Get()) Fail("object " + std::to_string(id.object) + "/" + std::to_string(id.slot) + " is of the wrong type");
+  if (o && !ref.Get())
+    Fail("object " + std::to_string(id.object) + "/" + std::to_string(id.slot) + " is of the wrong type");
 }
 
 size_t BinaryFieldReader::BeginList(size_t size, bool fixed) {

@@ -403,6 +403,7 @@ void World::AddTimedCall(Component& owner, std::string_view method, double delay
   TimedCall call;
   call.owner = Ref<Object>(&owner);
   call.method = std::string(method);
+  call.target = m;
   call.rate = rate;
   timers_.emplace(std::make_pair(clock_.time + std::max(0.0, delay), timerSeq_++), std::move(call));
 }
@@ -446,11 +447,11 @@ void World::RunTimers() {
       TimedCall once = std::move(call);
       timers_.erase(it);
       if (once.action) once.action();
-      else static_cast<Component*>(owner)->CallMethod(once.method);
+      else once.target->call(*static_cast<Component*>(owner), {});
       continue;
     }
     // Repeating: the entry stays queued while it runs, so a cancel from inside it sticks.
-    static_cast<Component*>(owner)->CallMethod(call.method);
+    call.target->call(*static_cast<Component*>(owner), {});
     auto again = timers_.find(key);
     if (again == timers_.end()) continue;
     TimedCall next = std::move(again->second);

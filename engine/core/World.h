@@ -202,7 +202,8 @@ class World {
   struct TimedCall {
     Ref<Object> owner;
     std::string method;
-    double rate = -1;  // < 0: once
+    const MethodInfo* target = nullptr;  // resolved when the call is scheduled
+    double rate = -1;                    // < 0: once
     std::function<void()> action;
   };
   struct RoutineEntry {

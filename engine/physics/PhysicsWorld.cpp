@@ -100,8 +100,7 @@ void PhysicsWorld::Dispatch() {
   for (const ContactPair* p : exits) Send(*p, Phase::Exit);
 }
 
-bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask,
-                           QueryTriggers triggers) {
+bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, QueryTriggers triggers) {
   const Vector3 dir = math::Normalized(ray.direction);
   if (dir == Vector3(0) || !(maxDistance > 0) || !std::isfinite(ray.origin.x) || !std::isfinite(ray.origin.y) ||
       !std::isfinite(ray.origin.z))

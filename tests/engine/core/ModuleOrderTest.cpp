@@ -16,9 +16,9 @@ TEST(ModuleOrderTest, TheTableIsTheFrameContract) {
   using P = FramePhase;
   using S = ModuleSlot;
   const std::vector<FrameTurn> expected{
-      {P::Begin, S::Network},     {P::Begin, S::Input},   {P::Begin, S::EventSystem}, {P::Fixed, S::Physics},
-      {P::Advance, S::Animation}, {P::Advance, S::Navigation}, {P::Advance, S::Media}, {P::Gui, S::EventSystem},
-      {P::End, S::Scene},         {P::End, S::Navigation}, {P::End, S::Network},
+      {P::Begin, S::Network},     {P::Begin, S::Input},        {P::Begin, S::EventSystem}, {P::Fixed, S::Physics},
+      {P::Advance, S::Animation}, {P::Advance, S::Navigation}, {P::Advance, S::Media},     {P::Gui, S::EventSystem},
+      {P::End, S::Scene},         {P::End, S::Navigation},     {P::End, S::Network},
   };
   EXPECT_EQ(std::vector<FrameTurn>(std::begin(kFrameOrder), std::end(kFrameOrder)), expected);
 }
@@ -61,8 +61,8 @@ TEST_F(ModuleTurns, CreationOrderDoesNotDecide) {
   // Only the turns the table gives: the network begins and ends the frame, animation precedes
   // audio, the scene load precedes the network send; nobody gets a turn it has no row for.
   EXPECT_EQ(journal, (std::vector<std::string>{n(ModuleSlot::Network, "begin"), n(ModuleSlot::Animation, "advance"),
-                                                n(ModuleSlot::Media, "advance"), n(ModuleSlot::Scene, "end"),
-                                                n(ModuleSlot::Network, "end")}));
+                                               n(ModuleSlot::Media, "advance"), n(ModuleSlot::Scene, "end"),
+                                               n(ModuleSlot::Network, "end")}));
 }
 
 }  // namespace

@@ -77,7 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"UnnamedMood", {0x02, 0x00, 0x08}, "Tracked.mood: enumeration value 4 out of range"},
         Damage{"FlagByteTwo", {0x02, 0x00, 0x02, 0x02}, "Tracked.alert"},
         // target is a GameObject handle; serial 1 slot 1 is the Transform, not a scene object.
-        Damage{"WrongTypeHandle", {0x02, 0x00, 0x00, 0x00, 0x01, 0x01}, "Tracked.target: object 1/1 is of the wrong type"}),
+        Damage{"WrongTypeHandle",
+               {0x02, 0x00, 0x00, 0x00, 0x01, 0x01},
+               "Tracked.target: object 1/1 is of the wrong type"}),
     [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(StateCodecTest, HandlesCrossWorldsByCreationNumber) {
@@ -135,7 +137,10 @@ TEST_F(StateCodecTest, WorldHashFollowsStateNotPresentation) {
       {"live field", [](World& x) { x.FindBySerial(1)->GetComponent<Tracked>()->mood = Mood::Angry; }},
       {"template field", [](World& x) { x.FindBySerial(1)->GetComponent<Tracked>()->lives = 9; }},
       {"game draw", [](World& x) { x.random().Value(); }},
-      {"position", [](World& x) { x.FindBySerial(1)->transform().SetPosition({0, 0, 1}); }},
+      {"position",
+       [](World& x) {
+         x.FindBySerial(1)->transform().SetPosition({0, 0, 1});
+       }},
       {"frame", [](World& x) { x.Step(); }},
   };
   for (const auto& c : changes) {
