@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/InputModule.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
@@ -152,6 +153,54 @@ TEST_F(SceneDrawTest, SixteenHundredUnitsDrawInOneInstancedCallPerShape) {
   const auto& first = list.opaque[static_cast<size_t>(engine::MeshKind::Capsule)];
   EXPECT_EQ(first[1].color, Color::Red());
   EXPECT_EQ(first[0].color, style.ground);
+}
+
+TEST_F(SceneDrawTest, AModelShowsAsTheColliderItBelongsTo) {
+  AddCamera(false);
+  auto box = [&](engine::GameObject* o, Vector3 size, Vector3 centre) {
+    auto* c = o->AddComponent<engine::BoxCollider>();
+    c->size = size;
+    c->center = centre;
+  };
+  auto model = [&](engine::GameObject* o, const char* mesh) {
+    o->AddComponent<engine::MeshFilter>()->mesh = mesh;
+    return o->AddComponent<engine::MeshRenderer>();
+  };
+  // A tree as tall as its collider, the ground as wide as its parent's, a model without any at
+  // its own size; the material's colour where there is one, the model's name colour otherwise.
+  auto* tree = world->CreateObject("Tree");
+  tree->transform().SetPosition({10, 0, 0});
+  model(tree, "Tree");
+  box(tree, {2, 7, 2}, {0, 3.5f, 0});
+  auto* ground = world->CreateObject("Ground");
+  ground->transform().SetPosition({0, 3, 0});
+  box(ground, {1100, 1, 820}, {0, -0.5f, 0});
+  auto* visual = world->CreateObject("GroundVisual", &ground->transform());
+  visual->transform().SetLocalEulerAngles({-90, 0, 0});
+  model(visual, "GroundPlane")->material()->SetColor(Color::Green());
+  auto* road = world->CreateObject("Road");
+  road->transform().SetPosition({0, 0, 30});
+  model(road, "Road");
+  world->Step();
+  list = engine::BuildDrawList(*world);
+  const auto& cubes = list.opaque[static_cast<size_t>(engine::MeshKind::Cube)];
+  ASSERT_EQ(cubes.size(), 3u) << "the ground's collider draws once, through its visual";
+  struct Case {
+    const char* name;
+    Vector3 centre, size;
+    Color color;
+  } cases[] = {{"tree", {10, 3.5f, 0}, {2, 7, 2}, engine::NamedColor("Tree")},
+               {"ground", {0, 2.5f, 0}, {1100, 1, 820}, Color::Green()},
+               {"road", {0, 0, 30}, {1, 1, 1}, engine::NamedColor("Road")}};
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(cases[i].name);
+    const glm::mat4& m = cubes[i].model;
+    EXPECT_NEAR(glm::length(Vector3(m[3]) - cases[i].centre), 0, 1e-3f);
+    EXPECT_NEAR(glm::length(Vector3(m[0])), cases[i].size.x, 1e-3f);
+    EXPECT_NEAR(glm::length(Vector3(m[1])), cases[i].size.y, 1e-3f);
+    EXPECT_NEAR(glm::length(Vector3(m[2])), cases[i].size.z, 1e-3f);
+    EXPECT_EQ(cubes[i].color, cases[i].color);
+  }
 }
 
 TEST_F(SceneDrawTest, WindowEventsBecomeTheFramesInput) {
