@@ -43,6 +43,8 @@ struct BattleResult {
   int losses = 0;         ///< player units that died
   std::map<std::string, int> playerLeft, enemyLeft;
   std::map<std::string, int> placed;  ///< troops placed by kind
+  std::map<std::string, int> enemyFielded;  ///< enemy units that took the field by kind (hulks too)
+  std::map<std::string, int> enemySkipped;  ///< roster picks without a template, by template path
   int goldSpent = 0;
   int levelAfter = 0;
   SoundCounts sounds;
