@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/core/JsonFwd.h"
 #include "engine/core/Serialize.h"
 
 namespace engine {
@@ -63,6 +64,15 @@ class Resources {
   static const std::filesystem::path& Root();
   /// Forgets every loaded asset, so the next Load reads the files again.
   static void ClearCache();
+  /// Bounds that every load works within, so that no asset file can drive the loader past the
+  /// stack or through memory: nesting of JSON values (objects, lists, field values), assets loaded
+  /// from inside other loads (a chain of template parents), and objects made by one load.
+  static constexpr int kMaxNesting = 256;
+  static constexpr int kMaxLoadDepth = 64;
+  static constexpr size_t kMaxObjects = 100000;
+  /// Counts `n` objects against the budget of the outermost load under way; false once over it.
+  static bool SpendObjects(size_t n);
+
   /// Adds an asset built in code under a path (tests, generated content).
   template <class T>
   static void Add(const std::string& path, std::shared_ptr<T> asset) {
@@ -99,16 +109,12 @@ class AssetRef {
 };
 
 template <class T>
-struct Codec<AssetRef<T>> {
-  static bool Read(const Json& j, AssetRef<T>& v, FieldContext& ctx) {
-    if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) return v = AssetRef<T>(), true;
-    if (!j.is_string()) return ctx.Fail("expected a resource path, got " + JsonTypeName(j));
-    const std::string path = j.get<std::string>();
-    if (ctx.assetExists && !ctx.assetExists(typeid(T), path)) return ctx.Fail("no asset at '" + path + "'");
-    v = AssetRef<T>(path);
-    return true;
+struct FieldType<AssetRef<T>> {
+  static void Visit(FieldVisitor& v, AssetRef<T>& x) {
+    std::string path = x.path();
+    v.Asset(path, typeid(T));
+    if (v.reading() && !v.failed() && path != x.path()) x = AssetRef<T>(path);
   }
-  static Json Write(const AssetRef<T>& v) { return v.path(); }
 };
 
 }  // namespace engine
