@@ -32,7 +32,7 @@ constexpr const char* kUsageText =
     "            --seed N        seed of the game's random stream (default 1)\n"
     "            --army LIST     troops to place, \"KIND:COUNT,...\" (default: a mix the start gold buys)\n"
     "            --speed S       fast (frames back to back, the default) or real (60 frames a second)\n"
-    "            --trace FILE    write every battle event as JSON lines\n"
+    "            --trace FILE    write every battle event, and the state hash every 60 frames, as JSON lines\n"
     "            --seconds S     battle seconds before the run stops undecided (default 900)\n"
     "            --assets DIR    asset folder (default: the game's own)\n"
     "  play    play the game in a window, from its first scene\n"
