@@ -1,6 +1,7 @@
 // `varndel battle`: option errors, an unknown troop kind, and one seed and army giving the same
 // report and trace twice.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -66,7 +67,9 @@ TEST(BattleReportTest, OneSeedAndArmyGiveTheSameReportAndTrace) {
   const auto dir = std::filesystem::temp_directory_path();
   std::string reports[2], traces[2];
   for (int i = 0; i < 2; ++i) {
-    const auto trace = dir / ("varndel-battle-trace-" + std::to_string(i) + ".jsonl");
+    // The process id keeps runs of other checkouts on this machine off the same file.
+    const auto trace =
+        dir / ("varndel-battle-trace-" + std::to_string(::getpid()) + "-" + std::to_string(i) + ".jsonl");
     CliRun r = Cli({"battle", "--level", "3", "--seed", "1", "--army", "Pistolman:3,Swordsman:3", "--seconds", "40",
                  "--trace", trace.string()});
     ASSERT_EQ(r.code, varndel::kOk) << r.err;
