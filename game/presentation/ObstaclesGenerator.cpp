@@ -1,6 +1,9 @@
 // Scattering one row of scenery.
 #include "game/presentation/ObstaclesGenerator.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -57,7 +60,14 @@ void ObstaclesGenerator::Generate() {
     engine::Debug::LogError("ObstaclesGenerator on '" + name() + "': no obstacle templates; row left empty");
     return;
   }
-  for (int i = 0; i < Count; ++i)
+  // A row is scenery along a battlefield's edge; a count past the cap is a slip in the data, and
+  // placing it would stall the scene.
+  const int count = std::min(Count, kMaxCount);
+  if (Count > kMaxCount)
+    engine::Debug::LogError("ObstaclesGenerator on '" + name() + "': Count " + std::to_string(Count) +
+                            " is more than " + std::to_string(kMaxCount) + "; " + std::to_string(kMaxCount) +
+                            " placed");
+  for (int i = 0; i < count; ++i)
     if (!Place(i, true)) return;
   if (!_backAlgo) return;
   for (int i = 0; i < 10; ++i)

@@ -12,6 +12,8 @@ namespace game {
 
 class ObstaclesGenerator : public engine::Component {
  public:
+  static constexpr int kMaxCount = 1000;  ///< most objects a front pass places
+
   int Count = 60;     ///< objects in the front pass
   int ZDistMax = 60;  ///< depth along +z over which objects spread
   std::vector<engine::AssetRef<engine::Template>> _obstaclesTemplates;

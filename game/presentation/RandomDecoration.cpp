@@ -29,6 +29,8 @@ engine::GameObject* AddRandomChild(const engine::Component& owner,
 }
 
 engine::Vector3 RandomPush(engine::RandomStream& random, int max) {
+  // No range to draw from (and no negation of the least int).
+  if (max <= 0) return engine::Vector3(0);
   const float x = static_cast<float>(random.RangeExclusive(-max, max));
   const float y = static_cast<float>(random.RangeExclusive(-max, max));
   const float z = static_cast<float>(random.RangeExclusive(-max, max));

@@ -20,7 +20,7 @@ engine::RandomStream& Draws(const engine::Component& decorator);
 engine::GameObject* AddRandomChild(const engine::Component& owner,
                                    const std::vector<engine::AssetRef<engine::Template>>& templates, float scale);
 
-/// Three whole numbers in [-max, max), drawn x, y, z.
+/// Three whole numbers in [-max, max), drawn x, y, z; none drawn and zero for max <= 0.
 engine::Vector3 RandomPush(engine::RandomStream& random, int max);
 
 }  // namespace game
