@@ -39,6 +39,8 @@
 #include "game/campaign/ColorSelectController.h"
 #include "game/presentation/MaterialsSettings.h"
 #include "game/services/AnalyticsLog.h"
+#include "game/services/InterstitialIntegration.h"
+#include "game/services/PrivacyPolicy.h"
 
 namespace varndel {
 
@@ -78,6 +80,8 @@ void FreshProcessState() {
   game::GameController::ResetStatics();
   game::AdaptiveTimeScale::ResetStatics();
   game::AnalyticsLog::ResetStatics();
+  game::PrivacyPolicy::ResetStatics();
+  game::InterstitialIntegration::ResetStatics();
   game::Manager::ResetStatics();
   game::CharacterManager::ResetStatics();
   game::ColorSelectController::ResetStatics();
@@ -207,6 +211,7 @@ int RunBattle(const BattleOptions& options, BattleResult& result, std::ostream* 
   {
     engine::World world(options.seed);
     Player player(world, options.realTime);
+    tracer.Watch(world);
     auto& scenes = world.Module<engine::SceneManager>();
     if (!scenes.LoadNow(game::GameController::kSceneName)) {
       // The capture keeps the game's chatter out of the report; a load error is not chatter.
@@ -237,6 +242,20 @@ int RunBattle(const BattleOptions& options, BattleResult& result, std::ostream* 
       const auto* hud = game::GameUI::Instance.Get();
       return !hud || !hud->_blackLoadingOverlay || !hud->_blackLoadingOverlay->activeInHierarchy();
     }, 300);
+    // The store is fresh, so the consent notice comes first: tick the agreement and accept.
+    auto noticeShowing = [] {
+      const game::PrivacyPolicy* policy = game::PrivacyPolicy::Instance.Get();
+      return policy && policy->IsPolicyActive();
+    };
+    if (player.Until(noticeShowing, 60)) {
+      const game::PrivacyPolicy* policy = game::PrivacyPolicy::Instance.Get();
+      if (const auto* box = policy->_startPolicyToggle.Get()) player.ClickObject(&box->gameObject());
+      if (const auto* accept = policy->_acceptStartPolicyButton.Get()) player.ClickObject(&accept->gameObject());
+      if (noticeShowing()) {
+        err << "varndel battle: the consent notice could not be accepted\n";
+        return kFailure;
+      }
+    }
     player.Frames(2);
     game::CharacterManager* army = game::CharacterManager::Instance.Get();
     engine::Camera* camera = engine::Camera::main();

@@ -2,7 +2,6 @@
 #include "game/presentation/ObstaclesGenerator.h"
 
 #include <algorithm>
-#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -60,13 +59,11 @@ void ObstaclesGenerator::Generate() {
     engine::Debug::LogError("ObstaclesGenerator on '" + name() + "': no obstacle templates; row left empty");
     return;
   }
-  // A row is scenery along a battlefield's edge; a count past the cap is a slip in the data, and
-  // placing it would stall the scene.
-  const int count = std::min(Count, kMaxCount);
+  // A row's count comes from data; a wild one must not stall the scene for good.
   if (Count > kMaxCount)
-    engine::Debug::LogError("ObstaclesGenerator on '" + name() + "': Count " + std::to_string(Count) +
-                            " is more than " + std::to_string(kMaxCount) + "; " + std::to_string(kMaxCount) +
-                            " placed");
+    engine::Debug::LogWarning("ObstaclesGenerator on '" + name() + "': Count " + std::to_string(Count) + " cut to " +
+                              std::to_string(kMaxCount));
+  const int count = std::min(Count, kMaxCount);
   for (int i = 0; i < count; ++i)
     if (!Place(i, true)) return;
   if (!_backAlgo) return;

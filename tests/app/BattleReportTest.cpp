@@ -1,11 +1,12 @@
 // `varndel battle`: option errors, an unknown troop kind, and one seed and army giving the same
 // report and trace twice.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <unistd.h>
 
 #include "app/BattleReport.h"
 #include "app/BattleTrace.h"
@@ -67,9 +68,8 @@ TEST(BattleReportTest, OneSeedAndArmyGiveTheSameReportAndTrace) {
   const auto dir = std::filesystem::temp_directory_path();
   std::string reports[2], traces[2];
   for (int i = 0; i < 2; ++i) {
-    // The process id keeps runs of other checkouts on this machine off the same file.
-    const auto trace =
-        dir / ("varndel-battle-trace-" + std::to_string(::getpid()) + "-" + std::to_string(i) + ".jsonl");
+    // Named per process: other checkouts run this test at the same time.
+    const auto trace = dir / ("varndel-battle-trace-" + std::to_string(::getpid()) + "-" + std::to_string(i) + ".jsonl");
     CliRun r = Cli({"battle", "--level", "3", "--seed", "1", "--army", "Pistolman:3,Swordsman:3", "--seconds", "40",
                  "--trace", trace.string()});
     ASSERT_EQ(r.code, varndel::kOk) << r.err;
@@ -90,6 +90,8 @@ TEST(BattleReportTest, OneSeedAndArmyGiveTheSameReportAndTrace) {
   EXPECT_LT(attack, enemyAttack);
   const bool decided = reports[0].find("outcome:        undecided") == std::string::npos;
   EXPECT_EQ(decided, traces[0].find("\"event\": \"outcome\"") != std::string::npos) << reports[0];
+  // The world's state hash every 60 frames: equal traces above mean equal hashes frame by frame.
+  EXPECT_NE(traces[0].find("\"event\": \"state\", \"frame\": 120, \"hash\": \""), std::string::npos);
 }
 
 TEST(BattleReportTest, EnemyKindsKeepTheirOwnDigits) {
