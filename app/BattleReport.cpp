@@ -6,7 +6,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <ostream>
+#include <set>
 #include <thread>
 
 #include "app/BattleTrace.h"
@@ -37,6 +39,8 @@
 #include "game/campaign/ColorSelectController.h"
 #include "game/presentation/MaterialsSettings.h"
 #include "game/services/AnalyticsLog.h"
+#include "game/services/InterstitialIntegration.h"
+#include "game/services/PrivacyPolicy.h"
 
 namespace varndel {
 
@@ -76,6 +80,8 @@ void FreshProcessState() {
   game::GameController::ResetStatics();
   game::AdaptiveTimeScale::ResetStatics();
   game::AnalyticsLog::ResetStatics();
+  game::PrivacyPolicy::ResetStatics();
+  game::InterstitialIntegration::ResetStatics();
   game::Manager::ResetStatics();
   game::CharacterManager::ResetStatics();
   game::ColorSelectController::ResetStatics();
@@ -235,6 +241,20 @@ int RunBattle(const BattleOptions& options, BattleResult& result, std::ostream* 
       const auto* hud = game::GameUI::Instance.Get();
       return !hud || !hud->_blackLoadingOverlay || !hud->_blackLoadingOverlay->activeInHierarchy();
     }, 300);
+    // The store is fresh, so the consent notice comes first: tick the agreement and accept.
+    auto noticeShowing = [] {
+      const game::PrivacyPolicy* policy = game::PrivacyPolicy::Instance.Get();
+      return policy && policy->IsPolicyActive();
+    };
+    if (player.Until(noticeShowing, 60)) {
+      const game::PrivacyPolicy* policy = game::PrivacyPolicy::Instance.Get();
+      if (const auto* box = policy->_startPolicyToggle.Get()) player.ClickObject(&box->gameObject());
+      if (const auto* accept = policy->_acceptStartPolicyButton.Get()) player.ClickObject(&accept->gameObject());
+      if (noticeShowing()) {
+        err << "varndel battle: the consent notice could not be accepted\n";
+        return kFailure;
+      }
+    }
     player.Frames(2);
     game::CharacterManager* army = game::CharacterManager::Instance.Get();
     engine::Camera* camera = engine::Camera::main();
@@ -280,14 +300,24 @@ int RunBattle(const BattleOptions& options, BattleResult& result, std::ostream* 
             bought = true;
           }
       }
-      for (size_t i = 0; i < counts.size(); ++i)
-        if (counts[i]) wanted.emplace_back(static_cast<int>(i), counts[i]);
+      // Placed a round at a time, one of each kind, so that the kinds late in the catalogue (the
+      // engineers and medics) are on the field too when the reachable slots run out first.
+      for (int round = 0, any = 1; any; ++round) {
+        any = 0;
+        for (size_t i = 0; i < counts.size(); ++i)
+          if (counts[i] > round) {
+            wanted.emplace_back(static_cast<int>(i), 1);
+            any = 1;
+          }
+      }
     }
 
     // Placing: press the unit button (through its tab when hidden), then tap free slots.
     std::vector<GameObject*> slots = SlotsInOrder();
     size_t nextSlot = 0;
     auto& events = engine::EventSystem::current();
+    std::map<std::string, int> notPlaced;
+    std::set<std::string> notPicked;
     for (const auto& [troop, count] : wanted) {
       auto* button = UnitButton(world, troop);
       if (button && !button->gameObject().activeInHierarchy()) {
@@ -298,7 +328,8 @@ int RunBattle(const BattleOptions& options, BattleResult& result, std::ostream* 
       if (button) player.ClickObject(&button->gameObject());
       const std::string kind = TroopKind(army->troops[static_cast<size_t>(troop)]);
       if (army->SelectedUnit() != troop) {
-        err << "varndel battle: troop '" << kind << "' cannot be picked at level " << options.level << '\n';
+        if (notPicked.insert(kind).second)
+          err << "varndel battle: troop '" << kind << "' cannot be picked at level " << options.level << '\n';
         continue;
       }
       for (int n = 0; n < count; ++n) {
@@ -317,12 +348,14 @@ int RunBattle(const BattleOptions& options, BattleResult& result, std::ostream* 
           if (!placed && GameModel::gold + game::CharacterManager::kPlaceTolerance < army->troops[troop].troopCosts) break;
         }
         if (!placed) {
-          err << "varndel battle: " << count - n << " x " << kind << " not placed (gold or slots ran out)\n";
+          notPlaced[kind] += count - n;
           break;
         }
         ++result.placed[kind];
       }
     }
+    for (const auto& [kind, n] : notPlaced)
+      err << "varndel battle: " << n << " x " << kind << " not placed (gold or slots ran out)\n";
     result.goldSpent = startGold - GameModel::gold;
 
     // Play.
@@ -338,6 +371,7 @@ int RunBattle(const BattleOptions& options, BattleResult& result, std::ostream* 
       auto* controller = game::GameController::Instance.Get();
       while (tracer.outcome().empty() && world.clock().time - playAt < options.timeLimit && controller) {
         player.Frame();
+        if (options.afterBattleFrame) options.afterBattleFrame(world);
         tracer.Poll(world.clock().time - playAt);
         controller = game::GameController::Instance.Get();
       }
@@ -351,8 +385,20 @@ int RunBattle(const BattleOptions& options, BattleResult& result, std::ostream* 
     result.losses = tracer.Deaths("player");
     result.playerLeft = tracer.Living("player");
     result.enemyLeft = tracer.Living("enemy");
+    result.enemyFielded = tracer.Fielded("enemy");
     result.levelAfter = GameModel::GetLevel();
     result.sounds = player.sounds;
+    result.background = engine::EnumToString(GameModel::currentBackgroundType);
+  }
+  {
+    // A roster pick without a template is skipped by its spawn point, which logs the path.
+    const std::string mark = "EnemySpawnPoint: no template '";
+    for (const std::string& line : quiet.lines()) {
+      const size_t at = line.find(mark);
+      if (at == std::string::npos) continue;
+      const size_t from = at + mark.size();
+      ++result.enemySkipped[line.substr(from, line.find('\'', from) - from)];
+    }
   }
   FreshProcessState();
   return code;
@@ -372,6 +418,7 @@ void PrintReport(const BattleOptions& options, const BattleResult& r, std::ostre
   std::snprintf(time, sizeof time, "%.2f", r.battleTime);
   out << "battle report: level " << options.level << ", seed " << options.seed << '\n'
       << "  outcome:        " << r.outcome << '\n'
+      << "  battlefield:    " << r.background << '\n'
       << "  battle time:    " << time << " s\n"
       << "  army placed:    " << list(r.placed) << '\n'
       << "  gold spent:     " << r.goldSpent << '\n'
@@ -379,7 +426,9 @@ void PrintReport(const BattleOptions& options, const BattleResult& r, std::ostre
       << "  losses:         " << r.losses << '\n'
       << "  player left:    " << list(r.playerLeft) << '\n'
       << "  enemy left:     " << list(r.enemyLeft) << '\n'
-      << "  level after:    " << r.levelAfter << '\n'
+      << "  enemy fielded:  " << list(r.enemyFielded) << '\n';
+  if (!r.enemySkipped.empty()) out << "  enemy skipped:  " << list(r.enemySkipped) << '\n';
+  out << "  level after:    " << r.levelAfter << '\n'
       << "  sounds:         music " << r.sounds.music << ", shots " << r.sounds.shots << ", explosions "
       << r.sounds.explosions << ", deaths " << r.sounds.deaths << ", other " << r.sounds.other << '\n';
 }

@@ -23,6 +23,9 @@
 #include "game/battle/EnemySpawner.h"
 #include "game/battle/GameController.h"
 #include "game/battle/AdaptiveTimeScale.h"
+#include "game/battle/PlayerUnitStartSpawner.h"
+#include "game/battle/PlayerTroopCarrierUnitSpawner.h"
+#include "game/battle/AllySpawnPoint.h"
 
 namespace game {
 
@@ -50,6 +53,9 @@ void RegisterBattleTypes() {
   r.Register<EnemySpawner>("EnemySpawner");
   r.Register<GameController>("GameController");
   r.Register<AdaptiveTimeScale>("AdaptiveTimeScale");
+  r.Register<PlayerUnitStartSpawner>("PlayerUnitStartSpawner");
+  r.Register<PlayerTroopCarrierUnitSpawner>("PlayerTroopCarrierUnitSpawner");
+  r.Register<AllySpawnPoint>("AllySpawnPoint");
 }
 
 }  // namespace game
