@@ -37,9 +37,11 @@
 #include "game/campaign/ButtonSelectCharacter.h"
 #include "game/campaign/ColorSelectButton.h"
 #include "game/campaign/ColorSelectController.h"
+#include "game/campaign/Settings.h"
 #include "game/presentation/MaterialsSettings.h"
 #include "game/services/AnalyticsLog.h"
 #include "game/services/InterstitialIntegration.h"
+#include "game/services/MoreAppsButton.h"
 #include "game/services/PrivacyPolicy.h"
 
 namespace varndel {
@@ -82,6 +84,8 @@ void FreshProcessState() {
   game::AnalyticsLog::ResetStatics();
   game::PrivacyPolicy::ResetStatics();
   game::InterstitialIntegration::ResetStatics();
+  game::MoreAppsButton::ResetStatics();
+  game::Settings::ResetStatics();
   game::Manager::ResetStatics();
   game::CharacterManager::ResetStatics();
   game::ColorSelectController::ResetStatics();
@@ -211,6 +215,7 @@ int RunBattle(const BattleOptions& options, BattleResult& result, std::ostream* 
   {
     engine::World world(options.seed);
     Player player(world, options.realTime);
+    tracer.Watch(world);
     auto& scenes = world.Module<engine::SceneManager>();
     if (!scenes.LoadNow(game::GameController::kSceneName)) {
       // The capture keeps the game's chatter out of the report; a load error is not chatter.

@@ -90,6 +90,8 @@ TEST(BattleReportTest, OneSeedAndArmyGiveTheSameReportAndTrace) {
   EXPECT_LT(attack, enemyAttack);
   const bool decided = reports[0].find("outcome:        undecided") == std::string::npos;
   EXPECT_EQ(decided, traces[0].find("\"event\": \"outcome\"") != std::string::npos) << reports[0];
+  // The world's state hash every 60 frames: equal traces above mean equal hashes frame by frame.
+  EXPECT_NE(traces[0].find("\"event\": \"state\", \"frame\": 120, \"hash\": \""), std::string::npos);
 }
 
 TEST(BattleReportTest, EnemyKindsKeepTheirOwnDigits) {
