@@ -61,7 +61,10 @@ TEST_F(NetworkControlsTest, TheTouchPanelWaitsForBothPlayersPansAndSwitchesModes
   EXPECT_FALSE(switchButton->activeSelf());
   const engine::Vector3 before = cam->transform().position();
   host->Step();
-  EXPECT_NEAR(engine::math::Distance(cam->transform().position(), before), 12 * host->frameTime, 1e-4);
+  // At the camera speed in force (the settings menu applies the stored one).
+  ASSERT_GT(game::CamController::movespeed, 0);
+  EXPECT_NEAR(engine::math::Distance(cam->transform().position(), before), game::CamController::movespeed * host->frameTime,
+              1e-4);
   panel->moveCameraButtonUp("right");
 
   // Any other direction leaves the four flags alone.
