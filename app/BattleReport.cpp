@@ -37,9 +37,11 @@
 #include "game/campaign/ButtonSelectCharacter.h"
 #include "game/campaign/ColorSelectButton.h"
 #include "game/campaign/ColorSelectController.h"
+#include "game/campaign/Settings.h"
 #include "game/presentation/MaterialsSettings.h"
 #include "game/services/AnalyticsLog.h"
 #include "game/services/InterstitialIntegration.h"
+#include "game/services/MoreAppsButton.h"
 #include "game/services/PrivacyPolicy.h"
 
 namespace varndel {
@@ -82,6 +84,8 @@ void FreshProcessState() {
   game::AnalyticsLog::ResetStatics();
   game::PrivacyPolicy::ResetStatics();
   game::InterstitialIntegration::ResetStatics();
+  game::MoreAppsButton::ResetStatics();
+  game::Settings::ResetStatics();
   game::Manager::ResetStatics();
   game::CharacterManager::ResetStatics();
   game::ColorSelectController::ResetStatics();
