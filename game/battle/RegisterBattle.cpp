@@ -23,6 +23,7 @@
 #include "game/battle/EnemySpawner.h"
 #include "game/battle/GameController.h"
 #include "game/battle/AdaptiveTimeScale.h"
+#include "game/battle/Mobile.h"
 
 namespace game {
 
@@ -50,6 +51,7 @@ void RegisterBattleTypes() {
   r.Register<EnemySpawner>("EnemySpawner");
   r.Register<GameController>("GameController");
   r.Register<AdaptiveTimeScale>("AdaptiveTimeScale");
+  r.Register<Mobile>("Mobile");
 }
 
 }  // namespace game

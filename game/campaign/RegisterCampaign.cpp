@@ -6,6 +6,8 @@
 #include "game/campaign/UnitsSelectTabs.h"
 #include "game/campaign/UnitsSelectUI.h"
 #include "game/campaign/LoadLevelGame.h"
+#include "game/campaign/OutroScene.h"
+#include "game/campaign/VictoryStars.h"
 #include "game/campaign/NotificationUI.h"
 #include "game/campaign/NotificationWindow.h"
 #include "game/campaign/ColorSelectController.h"
@@ -22,6 +24,8 @@ void RegisterCampaignTypes() {
   r.Register<EnableTabOnLevel>("EnableTabOnLevel");
   r.Register<ButtonSelectCharacter>("ButtonSelectCharacter");
   r.Register<LoadLevelGame>("LoadLevelGame");
+  r.Register<OutroScene>("OutroScene");
+  r.Register<VictoryStars>("VictoryStars");
   r.Register<NotificationUI>("NotificationUI");
   r.Register<NotificationWindow>("NotificationWindow");
   r.Register<ColorSelectController>("ColorSelectController");
