@@ -2,6 +2,7 @@
 #include "app/BattleReport.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -17,6 +18,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/InputModule.h"
+#include "engine/media/MediaModule.h"
 #include "engine/platform/Services.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
@@ -88,6 +90,20 @@ std::string TroopKind(const game::Troop& t) {
   return slash == std::string::npos ? p : p.substr(slash + 1);
 }
 
+// Clip names of shot, attack and sword sounds in the sound bank.
+constexpr std::array<std::string_view, 15> kShotClips{"Attack", "PistolA", "PistolB", "AK47", "AKSU", "M249", "MAC10",
+                                                      "MP5K",   "Shotgun", "SVD",     "M4",   "LazerRifle",
+                                                      "SniperRifle", "RocketLaunch", "Sword"};
+
+void CountSound(const std::string& clip, SoundCounts& counts) {
+  auto starts = [&](std::string_view prefix) { return clip.rfind(prefix, 0) == 0; };
+  if (clip == "BattleMusic") ++counts.music;
+  else if (starts("Explosion")) ++counts.explosions;
+  else if (starts("Splat")) ++counts.deaths;
+  else if (std::any_of(kShotClips.begin(), kShotClips.end(), starts)) ++counts.shots;
+  else ++counts.other;
+}
+
 class Player {
  public:
   Player(engine::World& world, bool realTime) : world_(world), realTime_(realTime) {}
@@ -98,7 +114,14 @@ class Player {
       std::this_thread::sleep_until(next_);
     }
     world_.Step();
+    // The record keeps only its newest entries; count each frame's before they can fall out.
+    const engine::AudioRecord& record = world_.Module<engine::MediaModule>().record();
+    const auto fresh = std::min<uint64_t>(record.total() - soundsSeen_, record.entries().size());
+    for (auto it = record.entries().end() - static_cast<std::ptrdiff_t>(fresh); it != record.entries().end(); ++it)
+      CountSound(it->clip, sounds);
+    soundsSeen_ = record.total();
   }
+  SoundCounts sounds;
   void Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
   }
@@ -132,6 +155,7 @@ class Player {
  private:
   engine::World& world_;
   bool realTime_;
+  uint64_t soundsSeen_ = 0;
   std::chrono::steady_clock::time_point next_ = std::chrono::steady_clock::now();
 };
 
@@ -182,7 +206,13 @@ int RunBattle(const BattleOptions& options, BattleResult& result, std::ostream* 
     engine::World world(options.seed);
     Player player(world, options.realTime);
     auto& scenes = world.Module<engine::SceneManager>();
-    if (!scenes.LoadNow(game::GameController::kSceneName)) return kMissingAsset;
+    if (!scenes.LoadNow(game::GameController::kSceneName)) {
+      // The capture keeps the game's chatter out of the report; a load error is not chatter.
+      for (const auto& line : quiet.lines())
+        if (line.find("cannot load") != std::string::npos) err << line << '\n';
+      err << "varndel battle: the scene 'Game' failed to load\n";
+      return kMissingAsset;
+    }
 
     // The first battle of a process goes through the colour selection: pick the first colour, go on.
     if (player.Until([&] { return scenes.activeScene() == game::GameController::kColorSelectScene; }, 10)) {
@@ -236,10 +266,15 @@ int RunBattle(const BattleOptions& options, BattleResult& result, std::ostream* 
     } else {
       std::vector<int> counts(army->troops.size(), 0);
       int gold = startGold;
-      for (bool bought = true; bought;) {
+      // Bounded by the slots there are, whatever the prices say; a troop that costs nothing is
+      // not bought at all, since it would fill every slot.
+      const size_t maxTroops = SlotsInOrder().size();
+      size_t total = 0;
+      for (bool bought = true; bought && total < maxTroops;) {
         bought = false;
-        for (size_t i = 0; i < army->troops.size(); ++i)
-          if (open(static_cast<int>(i)) && army->troops[i].troopCosts <= gold) {
+        for (size_t i = 0; i < army->troops.size() && total < maxTroops; ++i)
+          if (open(static_cast<int>(i)) && army->troops[i].troopCosts > 0 && army->troops[i].troopCosts <= gold) {
+            ++total;
             gold -= army->troops[i].troopCosts;
             ++counts[i];
             bought = true;
@@ -317,6 +352,7 @@ int RunBattle(const BattleOptions& options, BattleResult& result, std::ostream* 
     result.playerLeft = tracer.Living("player");
     result.enemyLeft = tracer.Living("enemy");
     result.levelAfter = GameModel::GetLevel();
+    result.sounds = player.sounds;
   }
   FreshProcessState();
   return code;
@@ -343,7 +379,9 @@ void PrintReport(const BattleOptions& options, const BattleResult& r, std::ostre
       << "  losses:         " << r.losses << '\n'
       << "  player left:    " << list(r.playerLeft) << '\n'
       << "  enemy left:     " << list(r.enemyLeft) << '\n'
-      << "  level after:    " << r.levelAfter << '\n';
+      << "  level after:    " << r.levelAfter << '\n'
+      << "  sounds:         music " << r.sounds.music << ", shots " << r.sounds.shots << ", explosions "
+      << r.sounds.explosions << ", deaths " << r.sounds.deaths << ", other " << r.sounds.other << '\n';
 }
 
 }  // namespace varndel

@@ -20,6 +20,15 @@ struct BattleOptions {
   std::string assetDir;                             ///< empty: the game's own assets
 };
 
+/// Sounds the battle played, by kind of clip.
+struct SoundCounts {
+  int music = 0;       ///< starts of the music
+  int shots = 0;       ///< shot, attack and sword sounds
+  int explosions = 0;
+  int deaths = 0;      ///< splats of dying units
+  int other = 0;       ///< buttons, ready and victory sounds
+};
+
 struct BattleResult {
   std::string outcome;  ///< "victory", "defeat" or "undecided"
   double battleTime = 0;  ///< battle seconds from play to the outcome
@@ -29,6 +38,8 @@ struct BattleResult {
   std::map<std::string, int> placed;  ///< troops placed by kind
   int goldSpent = 0;
   int levelAfter = 0;
+  SoundCounts sounds;
+  std::string background;  ///< the kind of scenery the battlefield was generated with
   int64_t frames = 0;
   double simulatedPerWallSecond = 0;
 };

@@ -1,6 +1,7 @@
 #include "app/Cli.h"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -31,17 +32,23 @@ constexpr const char* kUsageText =
     "            --trace FILE    write every battle event as JSON lines\n"
     "            --seconds S     battle seconds before the run stops undecided (default 900)\n"
     "            --assets DIR    asset folder (default: the game's own)\n"
-    "  help    show this text\n";
+    "  help    show this text (also --help after any command)\n";
 
 struct Options {
   std::map<std::string, std::string> values;
+  bool help = false;
 };
 
-// Parses "--name value" pairs; every option of a command takes a value.
+// Parses "--name value" pairs; every option of a command takes a value. "--help" anywhere asks
+// for the usage text instead (`help` is set and parsing stops).
 bool ParseOptions(const std::vector<std::string>& args, size_t from, const std::vector<std::string>& known,
                   Options& out, std::ostream& err) {
   for (size_t i = from; i < args.size(); ++i) {
     const std::string& a = args[i];
+    if (a == "--help" || a == "-h") {
+      out.help = true;
+      return true;
+    }
     bool isKnown = false;
     for (const auto& k : known) isKnown |= a == "--" + k;
     if (!isKnown) {
@@ -66,6 +73,13 @@ std::optional<T> Number(const std::string& s) {
   return v;
 }
 
+// A run length in seconds: finite, at least one frame, at most a day.
+std::optional<double> Seconds(const std::string& s) {
+  auto v = Number<double>(s);
+  if (!v || !std::isfinite(*v) || *v < kFrameSeconds || *v > 24 * 3600) return std::nullopt;
+  return v;
+}
+
 }  // namespace
 
 int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -81,6 +95,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   if (cmd == "run") {
     Options o;
     if (!ParseOptions(args, 1, {"scene", "seconds", "seed", "input", "assets"}, o, err)) return kUsage;
+    if (o.help) return out << kUsageText, kOk;
     RunSceneOptions r;
     if (!o.values.count("scene")) {
       err << "varndel run: --scene is required\n";
@@ -88,9 +103,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     r.scene = o.values["scene"];
     if (o.values.count("seconds")) {
-      auto s = Number<double>(o.values["seconds"]);
-      if (!s || *s < 0 || *s > 24 * 3600) {
-        err << "varndel run: --seconds takes a number of seconds from 0 to 86400\n";
+      auto s = Seconds(o.values["seconds"]);
+      if (!s) {
+        err << "varndel run: --seconds takes a number of seconds from one frame (1/60) to 86400\n";
         return kUsage;
       }
       r.seconds = *s;
@@ -110,6 +125,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
   if (cmd == "battle") {
     Options o;
     if (!ParseOptions(args, 1, {"level", "seed", "army", "speed", "trace", "seconds", "assets"}, o, err)) return kUsage;
+    if (o.help) return out << kUsageText, kOk;
     BattleOptions b;
     if (!o.values.count("level")) {
       err << "varndel battle: --level is required\n";
@@ -145,9 +161,9 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
       b.realTime = speed == "real";
     }
     if (o.values.count("seconds")) {
-      auto s = Number<double>(o.values["seconds"]);
-      if (!s || *s <= 0 || *s > 24 * 3600) {
-        err << "varndel battle: --seconds takes a number of seconds above 0, up to 86400\n";
+      auto s = Seconds(o.values["seconds"]);
+      if (!s) {
+        err << "varndel battle: --seconds takes a number of seconds from one frame (1/60) to 86400\n";
         return kUsage;
       }
       b.timeLimit = *s;
@@ -163,6 +179,13 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     }
     BattleResult result;
     const int code = RunBattle(b, result, traceFile.is_open() ? &traceFile : nullptr, err);
+    if (traceFile.is_open()) {
+      traceFile.flush();
+      if (!traceFile) {
+        err << "varndel battle: writing the trace file '" << o.values["trace"] << "' failed\n";
+        return kFailure;
+      }
+    }
     if (code != kOk && code != kFailure) return code;
     PrintReport(b, result, out);
     if (!b.realTime) out << "  speed:          " << result.simulatedPerWallSecond << " simulated s per wall s\n";

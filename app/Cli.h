@@ -7,6 +7,9 @@
 
 namespace varndel {
 
+/// The headless runners' frame length, in seconds.
+inline constexpr double kFrameSeconds = 1.0 / 60.0;
+
 /// Exit codes.
 enum ExitCode { kOk = 0, kFailure = 1, kUsage = 2, kMissingAsset = 3 };
 

@@ -52,12 +52,21 @@ int RunScene(const RunSceneOptions& options, std::ostream& out, std::ostream& er
     }
     script = std::move(parsed.script);
   }
+  const int64_t frames = static_cast<int64_t>(options.seconds / kFrameSeconds + 0.5);
+  if (script.LastFrame() >= frames) {
+    err << "varndel run: " << options.inputFile << ": an event falls on frame " << script.LastFrame()
+        << ", beyond the run's " << frames << " frames (0 to " << frames - 1 << ")\n";
+    return kUsage;
+  }
   if (options.prefsFile.empty()) engine::Prefs::UseDefaultFile();
   else engine::Prefs::SetStore(std::make_unique<engine::SqlitePrefsStore>(options.prefsFile));
-  if (!scenes.LoadNow(options.scene)) return kMissingAsset;
+  if (!scenes.LoadNow(options.scene)) {
+    err << "varndel run: scene '" << options.scene << "' failed to load (see above)\n";
+    return kMissingAsset;
+  }
   // Frame 0 of the script is the first frame after the scene has loaded.
   if (!script.empty()) world.Module<engine::InputModule>().Play(script);
-  const int64_t frames = static_cast<int64_t>(options.seconds / world.frameTime + 0.5);
+  world.frameTime = static_cast<float>(kFrameSeconds);
   for (int64_t i = 0; i < frames; ++i) world.Step();
   out << "ran scene '" << options.scene << "' for " << frames << " frames (" << world.clock().time
       << " s of game time)\n";

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 
 #include "engine/core/Log.h"
 
@@ -16,8 +17,21 @@ std::unique_ptr<PrefsStore>& Store() {
 }
 }  // namespace
 
+namespace {
+// What an SQLite failure says about the file: not ours to read, or ours but not writable now.
+SqlitePrefsStore::Status StatusOf(int code) {
+  switch (code & 0xFF) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return SqlitePrefsStore::Status::Damaged;
+    default: return SqlitePrefsStore::Status::Unwritable;
+  }
+}
+}  // namespace
+
 SqlitePrefsStore::SqlitePrefsStore(const std::string& file) {
-  if (sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+  if (const int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+      rc != SQLITE_OK) {
+    status_ = StatusOf(rc);
     Debug::LogError("Prefs: cannot open '" + file + "': " + (db_ ? sqlite3_errmsg(db_) : "out of memory"));
     sqlite3_close(db_);
     db_ = nullptr;
@@ -34,6 +48,7 @@ SqlitePrefsStore::SqlitePrefsStore(const std::string& file) {
       sqlite3_prepare_v2(db_, "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
                               "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                          -1, &set_, nullptr) != SQLITE_OK) {
+    status_ = StatusOf(sqlite3_extended_errcode(db_));
     Debug::LogError("Prefs: cannot prepare '" + file + "': " + (err ? err : sqlite3_errmsg(db_)));
     sqlite3_free(err);
     sqlite3_finalize(get_);
@@ -41,7 +56,9 @@ SqlitePrefsStore::SqlitePrefsStore(const std::string& file) {
     get_ = set_ = nullptr;
     sqlite3_close(db_);
     db_ = nullptr;
+    return;
   }
+  if (sqlite3_db_readonly(db_, "main") == 1) status_ = Status::Unwritable;
 }
 
 SqlitePrefsStore::~SqlitePrefsStore() {
@@ -57,7 +74,16 @@ std::optional<PrefValue> SqlitePrefsStore::Get(const std::string& key) {
   std::optional<PrefValue> out;
   if (sqlite3_step(get_) == SQLITE_ROW) {
     switch (sqlite3_column_type(get_, 0)) {
-      case SQLITE_INTEGER: out = static_cast<int>(sqlite3_column_int64(get_, 0)); break;
+      case SQLITE_INTEGER: {
+        // A value another program stored beyond the int range is not an int of ours: it reads
+        // as missing rather than as its low bits.
+        const sqlite3_int64 v = sqlite3_column_int64(get_, 0);
+        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max())
+          out = static_cast<int>(v);
+        else
+          Debug::LogWarning("Prefs: '" + key + "' holds " + std::to_string(v) + ", beyond the int range; read as missing");
+        break;
+      }
       case SQLITE_FLOAT: out = static_cast<float>(sqlite3_column_double(get_, 0)); break;
       case SQLITE_TEXT:
         out = std::string(reinterpret_cast<const char*>(sqlite3_column_text(get_, 0)),
@@ -98,6 +124,18 @@ void SqlitePrefsStore::Delete(const std::string& key) {
   sqlite3_finalize(st);
 }
 
+void SqlitePrefsStore::CopyInto(PrefsStore& target) {
+  if (!db_) return;
+  sqlite3_stmt* st = nullptr;
+  if (sqlite3_prepare_v2(db_, "SELECT key FROM prefs", -1, &st, nullptr) == SQLITE_OK)
+    while (sqlite3_step(st) == SQLITE_ROW) {
+      const std::string key(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                            static_cast<size_t>(sqlite3_column_bytes(st, 0)));
+      if (auto v = Get(key)) target.Set(key, *v);
+    }
+  sqlite3_finalize(st);
+}
+
 void SqlitePrefsStore::DeleteAll() {
   if (db_) sqlite3_exec(db_, "DELETE FROM prefs", nullptr, nullptr, nullptr);
 }
@@ -118,17 +156,37 @@ std::string Prefs::DefaultFile() {
   return (dir / "prefs.sqlite").string();
 }
 
-void Prefs::UseDefaultFile() {
-  const std::string file = DefaultFile();
+std::string Prefs::UseFile(const std::string& file) {
+  namespace fs = std::filesystem;
   std::error_code ec;
-  std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
+  fs::create_directories(fs::path(file).parent_path(), ec);
   auto store = std::make_unique<SqlitePrefsStore>(file);
-  if (!store->ok()) {
-    Debug::LogWarning("Prefs: keeping preferences in memory only");
-    SetStore(nullptr);
-    return;
+  std::string note;
+  if (store->status() == SqlitePrefsStore::Status::Damaged) {
+    // Keep what was there for whoever wants to look at it, beside the old name, and start afresh.
+    std::string kept = file + ".damaged";
+    for (int n = 1; fs::exists(kept, ec); ++n) kept = file + ".damaged-" + std::to_string(n);
+    store.reset();
+    fs::rename(file, kept, ec);
+    for (const char* side : {"-wal", "-shm"}) fs::remove(file + side, ec);
+    note = "Prefs: '" + file + "' is not a readable store; it was kept as '" + kept + "' and a fresh one started";
+    store = std::make_unique<SqlitePrefsStore>(file);
   }
-  SetStore(std::move(store));
+  if (store->status() == SqlitePrefsStore::Status::Ok) {
+    SetStore(std::move(store));
+    return note;
+  }
+  // Read-only, locked or not openable: leave the file alone, play on what it holds, and say that
+  // this session's progress will be lost.
+  auto memory = std::make_unique<SqlitePrefsStore>(":memory:");
+  store->CopyInto(*memory);
+  SetStore(std::move(memory));
+  return (note.empty() ? "" : note + "; ") + "Prefs: cannot write '" + file +
+         "'; progress made in this session will not be kept";
+}
+
+void Prefs::UseDefaultFile() {
+  if (const std::string note = UseFile(DefaultFile()); !note.empty()) Debug::LogWarning(note);
 }
 
 int Prefs::GetInt(const std::string& key, int defaultValue) {

@@ -31,13 +31,22 @@ class SqlitePrefsStore final : public PrefsStore {
   /// ":memory:" for a private in-memory store.
   explicit SqlitePrefsStore(const std::string& file);
   ~SqlitePrefsStore() override;
+  enum class Status {
+    Ok,          ///< open for reading and writing
+    Damaged,     ///< not a database, or damaged past opening
+    Unwritable,  ///< read-only, locked, or the file cannot be opened at all
+  };
   bool ok() const { return db_ != nullptr; }
+  Status status() const { return status_; }
+  /// Every value of this store into `target` (a read-only store's contents into a memory one).
+  void CopyInto(PrefsStore& target);
   std::optional<PrefValue> Get(const std::string& key) override;
   bool Set(const std::string& key, const PrefValue& value) override;
   void Delete(const std::string& key) override;
   void DeleteAll() override;
 
  private:
+  Status status_ = Status::Ok;
   ::sqlite3* db_ = nullptr;
   ::sqlite3_stmt* get_ = nullptr;
   ::sqlite3_stmt* set_ = nullptr;
@@ -50,7 +59,11 @@ class Prefs {
   /// The file the game uses: $VARNDEL_DATA_DIR, else $XDG_DATA_HOME/varndel, else
   /// ~/.local/share/varndel, with prefs.sqlite in it.
   static std::string DefaultFile();
-  /// Opens the default file (creating its folder); falls back to memory, with a log line.
+  /// Opens `file` (creating its folder). A file that is not a store is moved aside to
+  /// `file.damaged` (or `.damaged-N`) and a fresh store started; one that cannot be written is
+  /// left alone and its values played on in memory. Returns what the player should be told, or "".
+  static std::string UseFile(const std::string& file);
+  /// UseFile on DefaultFile(), with its message as a warning line.
   static void UseDefaultFile();
 
   static int GetInt(const std::string& key, int defaultValue = 0);

@@ -4,7 +4,8 @@
 #include <algorithm>
 #include <charconv>
 #include <fstream>
-#include <sstream>
+#include <functional>
+#include <system_error>
 
 namespace engine {
 
@@ -43,7 +44,8 @@ bool Number(std::string_view s, N& out) {
 }
 
 // Reads one line's words (after the frame) into an event; "" on success, else what is wrong.
-std::string ReadEvent(const std::vector<std::string_view>& w, int64_t frame, InputScript& script) {
+std::string ReadEvent(const std::vector<std::string_view>& w, int64_t frame,
+                      const std::function<void(int64_t, InputEvent)>& add) {
   auto need = [&](size_t n, const char* form) -> std::string {
     return w.size() == n ? "" : std::string("expected '<frame> ") + form + "'";
   };
@@ -55,7 +57,7 @@ std::string ReadEvent(const std::vector<std::string_view>& w, int64_t frame, Inp
     if (w[2] == "move") {
       if (auto e = need(5, "mouse move <x> <y>"); !e.empty()) return e;
       if (!point(3, p)) return "bad position";
-      script.Add(frame, InputEvent::MouseMove(p));
+      add(frame, InputEvent::MouseMove(p));
       return "";
     }
     if (w[2] != "down" && w[2] != "up") return "unknown mouse action '" + std::string(w[2]) + "'";
@@ -63,14 +65,15 @@ std::string ReadEvent(const std::vector<std::string_view>& w, int64_t frame, Inp
     int button = 0;
     if (!Number(w[3], button) || button < 0 || button > 2) return "bad mouse button '" + std::string(w[3]) + "'";
     if (!point(4, p)) return "bad position";
-    script.Add(frame, w[2] == "down" ? InputEvent::MouseDown(button, p) : InputEvent::MouseUp(button, p));
+    add(frame, w[2] == "down" ? InputEvent::MouseDown(button, p) : InputEvent::MouseUp(button, p));
     return "";
   }
   if (verb == "click") {
     if (auto e = need(4, "click <x> <y>"); !e.empty()) return e;
     Vector2 p;
     if (!point(2, p)) return "bad position";
-    script.Click(frame, p);
+    add(frame, InputEvent::MouseDown(0, p));
+    add(frame + 1, InputEvent::MouseUp(0, p));
     return "";
   }
   if (verb == "key") {
@@ -78,7 +81,7 @@ std::string ReadEvent(const std::vector<std::string_view>& w, int64_t frame, Inp
     // Key names may hold spaces ("left shift").
     std::string name(w[3]);
     for (size_t i = 4; i < w.size(); ++i) name += " " + std::string(w[i]);
-    script.Add(frame, w[2] == "down" ? InputEvent::KeyDown(name) : InputEvent::KeyUp(name));
+    add(frame, w[2] == "down" ? InputEvent::KeyDown(name) : InputEvent::KeyUp(name));
     return "";
   }
   if (verb == "touch") {
@@ -92,14 +95,14 @@ std::string ReadEvent(const std::vector<std::string_view>& w, int64_t frame, Inp
     else return "unknown touch phase '" + std::string(w[2]) + "'";
     if (!Number(w[3], ev.id)) return "bad touch id '" + std::string(w[3]) + "'";
     if (!point(4, ev.position)) return "bad position";
-    script.Add(frame, ev);
+    add(frame, ev);
     return "";
   }
   if (verb == "wheel") {
     if (auto e = need(3, "wheel <dy>"); !e.empty()) return e;
     float dy = 0;
     if (!Number(w[2], dy)) return "bad wheel amount '" + std::string(w[2]) + "'";
-    script.Add(frame, InputEvent::Wheel(dy));
+    add(frame, InputEvent::Wheel(dy));
     return "";
   }
   return "unknown event '" + std::string(verb) + "'";
@@ -109,6 +112,17 @@ std::string ReadEvent(const std::vector<std::string_view>& w, int64_t frame, Inp
 
 InputScript::ParseResult InputScript::Parse(std::string_view text) {
   ParseResult result;
+  auto fail = [&](int lineNo, const std::string& error) {
+    result.line = lineNo;
+    result.error = "line " + std::to_string(lineNo) + ": " + error;
+    result.script = InputScript();
+    return result;
+  };
+  if (text.size() > kMaxBytes) {
+    result.error = "larger than " + std::to_string(kMaxBytes) + " bytes";
+    return result;
+  }
+  auto add = [&](int64_t frame, InputEvent event) { result.script.Append(frame, std::move(event)); };
   int lineNo = 0;
   size_t start = 0;
   while (start <= text.size()) {
@@ -116,36 +130,45 @@ InputScript::ParseResult InputScript::Parse(std::string_view text) {
     if (end == std::string_view::npos) end = text.size();
     std::string_view line = text.substr(start, end - start);
     start = end + 1;
-    ++lineNo;
+    if (++lineNo > kMaxLines) return fail(lineNo, "more than " + std::to_string(kMaxLines) + " lines");
     if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
     const auto words = Split(line);
     if (words.empty()) continue;
     std::string error;
     int64_t frame = 0;
-    if (!Number(words[0], frame) || frame < 0) error = "bad frame number '" + std::string(words[0]) + "'";
+    if (!Number(words[0], frame) || frame < 0 || frame > kMaxFrame)
+      error = "bad frame number '" + std::string(words[0]) + "' (0 to " + std::to_string(kMaxFrame) + ")";
     else if (words.size() < 2) error = "missing event after the frame number";
-    else error = ReadEvent(words, frame, result.script);
-    if (!error.empty()) {
-      result.line = lineNo;
-      result.error = "line " + std::to_string(lineNo) + ": " + error;
-      result.script = InputScript();
-      return result;
-    }
+    else error = ReadEvent(words, frame, add);
+    if (!error.empty()) return fail(lineNo, error);
   }
+  // One stable sort: events of a frame keep the order of their lines.
+  std::stable_sort(result.script.entries_.begin(), result.script.entries_.end(),
+                   [](const Entry& a, const Entry& b) { return a.frame < b.frame; });
   result.ok = true;
   return result;
 }
 
 InputScript::ParseResult InputScript::Load(const std::filesystem::path& file) {
-  std::ifstream in(file);
-  if (!in) {
-    ParseResult r;
+  ParseResult r;
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    r.error = file.string() + ": not a regular file";
+    return r;
+  }
+  const auto size = std::filesystem::file_size(file, ec);
+  if (ec || size > kMaxBytes) {
+    r.error = file.string() + (ec ? ": cannot be read" : ": larger than " + std::to_string(kMaxBytes) + " bytes");
+    return r;
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::string text(static_cast<size_t>(size), '\0');
+  // Read no more than the size seen: a file that grows meanwhile is cut there, never read unbounded.
+  if (!in || !in.read(text.data(), static_cast<std::streamsize>(size))) {
     r.error = file.string() + ": cannot be read";
     return r;
   }
-  std::stringstream ss;
-  ss << in.rdbuf();
-  ParseResult r = Parse(ss.str());
+  r = Parse(text);
   if (!r.ok) r.error = file.string() + ": " + r.error;
   return r;
 }

@@ -36,13 +36,25 @@ class InputScript {
   const std::vector<Entry>& entries() const { return entries_; }
   bool empty() const { return entries_.empty(); }
 
+  /// Limits of the text format: a script is a few thousand lines of play, so anything far larger is
+  /// a mistake (or not a script at all) and is refused before it is read whole.
+  static constexpr size_t kMaxBytes = 8 * 1024 * 1024;
+  static constexpr int kMaxLines = 200000;
+  static constexpr int64_t kMaxFrame = 100000000;  ///< about 19 days of frames at 60 a second
+
   struct ParseResult;
-  /// Reads the text format; on a bad line, fails naming the line (1-based).
+  /// Reads the text format; on a bad line, fails naming the line (1-based). Sorts once at the end.
   static ParseResult Parse(std::string_view text);
-  /// As Parse, with the file name in the error.
+  /// As Parse, with the file name in the error. The file must be a regular file of at most
+  /// kMaxBytes.
   static ParseResult Load(const std::filesystem::path& file);
+  /// The last frame any event falls on (a click's release included); -1 when empty.
+  int64_t LastFrame() const { return entries_.empty() ? -1 : entries_.back().frame; }
 
  private:
+  // Appends without keeping the order; the parser sorts once when it is done.
+  void Append(int64_t frame, InputEvent event) { entries_.push_back(Entry{frame, std::move(event)}); }
+
   std::vector<Entry> entries_;
 };
 

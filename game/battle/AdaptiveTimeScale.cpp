@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderModule.h"
 #include "game/battle/GameModel.h"
@@ -26,12 +27,15 @@ void AdaptiveTimeScale::Start() {
 }
 
 float AdaptiveTimeScale::ReadFps() const {
-  const engine::Component* readout = _fps.Get();
-  if (!readout || !readout->typeInfo()) return 0;
-  const engine::FieldInfo* field = readout->typeInfo()->FindField("fps");
-  if (!field) return 0;
-  const engine::Json value = field->write(*readout);
-  return value.is_number() ? value.get<float>() : 0.f;
+  const engine::GameObject* readout = _fps.Get();
+  if (!readout) return 0;
+  for (const engine::Component* c : readout->GetComponents<engine::Component>()) {
+    const engine::FieldInfo* field = c->typeInfo() ? c->typeInfo()->FindField("fps") : nullptr;
+    if (!field) continue;
+    const engine::Json value = field->write(*c);
+    return value.is_number() ? value.get<float>() : 0.f;
+  }
+  return 0;
 }
 
 void AdaptiveTimeScale::Sample1() { sample1 = ReadFps(); }

@@ -9,8 +9,9 @@ namespace game {
 
 class AdaptiveTimeScale : public engine::Component {
  public:
-  /// The frame-rate readout; its "fps" field (frames per second) is read by name.
-  engine::Ref<engine::Component> _fps;
+  /// The object of the frame-rate readout; the "fps" field (frames per second) of its first
+  /// component that has one is read by name.
+  engine::Ref<engine::GameObject> _fps;
   int threshold = 25;  ///< an average below this marks the device slow
   float sample1 = 0, sample2 = 0, sample3 = 0;
 

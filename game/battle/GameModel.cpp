@@ -1,6 +1,7 @@
 #include "game/battle/GameModel.h"
 
 #include "engine/assets/Prefs.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/battle/BoolPrefs.h"
 
@@ -10,7 +11,15 @@ using engine::Prefs;
 using engine::Ref;
 using engine::Transform;
 
-int GameModel::GetLevel() { return Prefs::GetInt(LEVEL, 1); }
+int GameModel::GetLevel() {
+  // A stored level past what any player reaches (or written by something else) would overflow the
+  // gold and unlock sums: it counts as missing.
+  const int level = Prefs::GetInt(LEVEL, 1);
+  if (level >= 0 && level <= kMaxLevel) return level;
+  engine::Debug::LogOnce("GameModel.badLevel", "GameModel: stored LEVEL " + std::to_string(level) +
+                                                   " is outside 0 to " + std::to_string(kMaxLevel) + "; using 1");
+  return 1;
+}
 void GameModel::SetLevel(int level) { Prefs::SetInt(LEVEL, level); }
 float GameModel::GetZoom() { return Prefs::GetFloat(ZOOM_VALUE, 0.5f); }
 void GameModel::SetZoom(float zoom) { Prefs::SetFloat(ZOOM_VALUE, zoom); }

@@ -16,6 +16,8 @@
 
 namespace game {
 
+class CrouchCover;
+
 /// A parameterless handler: an owner component and a method (EventHandler::Of), or a key and a
 /// function (EventHandler::Keyed).
 using GameEvent = engine::EventHandler;
@@ -54,7 +56,7 @@ class GameModel {
 
   // The unit lists exist, empty, from process start; ResetBattleState replaces each with a new
   // empty one. Entries are handles: a destroyed unit reads as missing.
-  static inline std::vector<engine::Ref<engine::Component>> covers;  ///< cover points
+  static inline std::vector<engine::Ref<CrouchCover>> covers;  ///< set-up cover points
   static inline UnitList PlayerTroops;
   static inline UnitObjectList castleEnemyUnits;
   static inline UnitObjectList playerUnitObjects;
@@ -82,7 +84,9 @@ class GameModel {
   static inline int startGoldLevelCap = 55;
 
   // Stored preferences; every call reads or writes the store at once.
+  /// The stored level, 0 to kMaxLevel; anything else stored counts as missing (1).
   static int GetLevel();
+  static constexpr int kMaxLevel = 9999;
   static void SetLevel(int level);
   static float GetZoom();
   static void SetZoom(float zoom);

@@ -27,10 +27,18 @@ void ColorSelectController::Start() {
   SetActive(_whiteFade, true);
   Instance = this;
   SetActive(_loadingUI, false);
-  if (GameModel::IsPlayerColorChosen()) {
+  // A stored colour the tables do not hold counts as not chosen: passing it on would leave the
+  // battle without its UI colours, and the battle would send the player straight back here.
+  if (GameModel::IsPlayerColorChosen() && IsKnownColor(GameModel::GetPlayerColor())) {
     OnSelectColor(GameModel::GetPlayerColor());
     OnButtonNext();
   }
+}
+
+bool ColorSelectController::IsKnownColor(int color) {
+  const MaterialsSettings* tables = MaterialsSettings::Instance.Get();
+  return tables && MaterialsSettings::At(tables->UIColorSelectPanels, color) &&
+         MaterialsSettings::At(tables->UIColorBGGanels, color);
 }
 
 void ColorSelectController::OnSelectColor(int color) {

@@ -29,6 +29,8 @@ class ColorSelectController : public engine::Component {
 
   /// Chooses `color` (a button handler through ColorSelectButton).
   void OnSelectColor(int color);
+  /// Whether the scene's colour tables hold `color`.
+  static bool IsKnownColor(int color);
   /// Goes on to the battle and stores that a colour has been chosen (a button handler).
   void OnButtonNext();
   static void OnColorSelectedInvoke() { OnColorSelected.Raise(); }

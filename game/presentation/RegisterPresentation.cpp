@@ -43,6 +43,9 @@
 #include "game/presentation/SetUIBGPanelColor.h"
 #include "game/presentation/SetUIUnitSelectColor.h"
 #include "game/presentation/WaterFade.h"
+#include "game/presentation/HUDFPS.h"
+#include "game/presentation/CreateMusic.h"
+#include "game/presentation/GameMusic.h"
 
 namespace game {
 
@@ -90,6 +93,9 @@ void RegisterPresentationTypes() {
   r.Register<SetUIBGPanelColor>("SetUIBGPanelColor");
   r.Register<SetUIUnitSelectColor>("SetUIUnitSelectColor");
   r.Register<WaterFade>("WaterFade");
+  r.Register<HUDFPS>("HUDFPS");
+  r.Register<CreateMusic>("CreateMusic");
+  r.Register<GameMusic>("GameMusic");
 }
 
 }  // namespace game

@@ -168,12 +168,12 @@ void Character::FindNearestCover() {
   float shortest = std::numeric_limits<float>::infinity();
   const auto snapshot = GameModel::covers;
   for (const auto& entry : snapshot) {
-    engine::Component* cover = entry.Get();
+    CrouchCover* cover = entry.Get();
     if (!cover) continue;
     const float d = DistanceTo(cover->transform());
     if (!(d < shortest)) continue;
     shortest = d;
-    if (engine::Component* cur = _currentCrouchCover.Get(); cur && DistanceTo(cur->transform()) <= 2.f) continue;
+    if (CrouchCover* cur = _currentCrouchCover.Get(); cur && DistanceTo(cur->transform()) <= 2.f) continue;
     _currentCrouchCover = cover;
     currentCoverDistance = d;
   }

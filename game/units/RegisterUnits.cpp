@@ -4,6 +4,8 @@
 #include "game/units/Arrow.h"
 #include "game/units/BaseCharacter.h"
 #include "game/units/Character.h"
+#include "game/units/CrouchCover.h"
+#include "game/units/RagdollController.h"
 #include "game/units/DestroyOnCollision.h"
 #include "game/units/ExplodeNearEnemy.h"
 #include "game/units/Grenade.h"
@@ -12,6 +14,14 @@
 #include "game/units/SkirmishDriver.h"
 #include "game/units/SoldierCore.h"
 #include "game/units/archer.h"
+#include "game/units/AttackSoundAnimationEvent.h"
+#include "game/units/SetAgentRadiusOnAttack.h"
+#include "game/units/ShootArrowAnimationEvent.h"
+#include "game/units/ShootTankAnimationEvent.h"
+#include "game/units/SniperRecoil.h"
+#include "game/units/SoldierEjecting.h"
+#include "game/units/SpikesRotateOnAttack.h"
+#include "game/units/WeaponContainerUI.h"
 
 namespace game {
 
@@ -29,6 +39,18 @@ void RegisterUnitsTypes() {
   r.Register<Grenade>("Grenade");
   r.Register<GrenadeGroup>("GrenadeGroup");
   r.Register<ExplodeNearEnemy>("ExplodeNearEnemy");
+  // Cover points and the ragdoll.
+  r.Register<CrouchCover>("CrouchCover");
+  r.Register<RagdollController>("RagdollController");
+  // Small behaviours of the soldier templates: clip-event relays and attack extras.
+  r.Register<ShootArrowAnimationEvent>("ShootArrowAnimationEvent");
+  r.Register<ShootTankAnimationEvent>("ShootTankAnimationEvent");
+  r.Register<AttackSoundAnimationEvent>("AttackSoundAnimationEvent");
+  r.Register<SetAgentRadiusOnAttack>("SetAgentRadiusOnAttack");
+  r.Register<SniperRecoil>("SniperRecoil");
+  r.Register<SoldierEjecting>("SoldierEjecting");
+  r.Register<SpikesRotateOnAttack>("SpikesRotateOnAttack");
+  r.Register<WeaponContainerUI>("WeaponContainerUI");
 }
 
 }  // namespace game

@@ -9,13 +9,13 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/ui/Slider.h"
 #include "game/battle/Manager.h"
 #include "game/battle/ResourceSpawner.h"
 #include "game/presentation/DestroyAfterTime.h"
 #include "game/presentation/GameSounds.h"
 #include "game/units/Character.h"
+#include "game/units/RagdollController.h"
 
 namespace game {
 
@@ -24,8 +24,6 @@ namespace {
 constexpr float kCloseRange = 15.f;
 // The blood of a death without blood points appears this far above the soldier.
 constexpr float kBloodHeight = 2.f;
-// Ragdolls without a controller of their own are thrown from below by this push.
-constexpr float kRagdollPush = 600.f;
 
 std::string WithLevelTime(const char* label) {
   std::ostringstream s;
@@ -441,12 +439,9 @@ void SoldierCore::Death() {
     const float y = _animation ? _animation->transform().position().y : position.y;
     engine::GameObject* ragdoll =
         ResourceSpawner::Spawn(_ragdollTemplate.path(), {position.x, y, position.z}, self.rotation());
-    if (ragdoll && _grenadeDeath && ragdoll->SendMessage("AddExplosiveForce") == 0) {
-      // No controller of its own: throw the body from just below its centre.
-      if (auto* body = ragdoll->GetComponentInChildren<engine::Rigidbody>())
-        body->AddExplosionForce(kRagdollPush, body->transform().position() - engine::Vector3(0, 1, 0), 0, 0,
-                                engine::ForceMode::Impulse);
-    }
+    // Only the body's own controller throws it; a body without one falls where it lies.
+    if (ragdoll && _grenadeDeath)
+      if (auto* controller = ragdoll->GetComponent<RagdollController>()) controller->AddExplosiveForce();
     world().Destroy(&gameObject());
     return;
   }

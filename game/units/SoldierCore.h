@@ -18,6 +18,7 @@
 #include "game/presentation/BloodyMesh.h"
 #include "game/presentation/SoundsGroup.h"
 #include "game/units/BaseCharacter.h"
+#include "game/units/CrouchCover.h"
 #include "game/units/RangedAttackBase.h"
 
 namespace game {
@@ -73,7 +74,7 @@ class SoldierCore : public BaseCharacter {
   float _animatorStartY = 0;
   engine::Ref<engine::AudioSource> _walkAudioSource;
   bool _canSeeOpponent = false;
-  engine::Ref<engine::Component> _currentCrouchCover;  ///< the cover the last search chose
+  engine::Ref<CrouchCover> _currentCrouchCover;  ///< the cover the last search chose
 
   // Clip names; RUNNING and ATTACKING change at run time.
   std::string RUNNING = "Running";
@@ -176,6 +177,8 @@ class SoldierCore : public BaseCharacter {
   bool dead() const { return dead_; }
   /// Start-up found the template unusable; the unit stands inert.
   bool inert() const { return inert_; }
+  /// Still a working unit: not dead, not being removed (death, won battle), enabled on an active object.
+  bool Acting() const { return !dead_ && !destroyRequested() && isActiveAndEnabled(); }
 
   /// The damage factor against `target` for the player's current army size.
   float DamageFactorAgainst(const BaseCharacter& target) const;

@@ -7,6 +7,7 @@
 
 #include "app/Cli.h"
 #include "app/RunScene.h"
+#include "engine/assets/Resources.h"
 
 namespace {
 
@@ -32,15 +33,58 @@ TEST(CliTest, UsageErrorsAreNamedAndExitTwo) {
                         {{"run", "--scene"}, "needs a value"},
                         {{"run", "--scene", "X", "--speed", "1"}, "unknown option '--speed'"},
                         {{"run", "--scene", "X", "--seconds", "abc"}, "--seconds"},
-                        {{"run", "--scene", "X", "--seed", "-3"}, "--seed"}};
+                        {{"run", "--scene", "X", "--seed", "-3"}, "--seed"},
+                        {{"run", "--scene", "X", "--seconds", "nan"}, "--seconds"},
+                        {{"run", "--scene", "X", "--seconds", "1e-300"}, "--seconds"},
+                        {{"run", "--scene", "X", "--seconds", "inf"}, "--seconds"},
+                        {{"battle", "--level", "1", "--seconds", "nan"}, "--seconds"},
+                        {{"battle", "--level", "1", "--seconds", "0.001"}, "--seconds"}};
   for (const Case& c : cases) {
     CliResult r = Cli(c.args);
     EXPECT_EQ(r.code, varndel::kUsage);
     EXPECT_NE(r.err.find(c.mention), std::string::npos) << r.err;
   }
-  CliResult help = Cli({"--help"});
-  EXPECT_EQ(help.code, varndel::kOk);
-  EXPECT_NE(help.out.find("--scene NAME"), std::string::npos);
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--help"}, {"run", "--help"}, {"battle", "--level", "1", "--help"}}) {
+    CliResult help = Cli(args);
+    EXPECT_EQ(help.code, varndel::kOk) << args.back();
+    EXPECT_NE(help.out.find("--scene NAME"), std::string::npos);
+  }
+}
+
+TEST(CliTest, BattleFailuresSayWhy) {
+  CliResult full = Cli({"battle", "--level", "1", "--seconds", "1", "--trace", "/dev/full"});
+  EXPECT_EQ(full.code, varndel::kFailure);
+  EXPECT_NE(full.err.find("writing the trace file '/dev/full' failed"), std::string::npos) << full.err;
+
+  const auto dir = std::filesystem::temp_directory_path() / "varndel-broken-assets";
+  std::filesystem::create_directories(dir / "scenes");
+  std::ofstream(dir / "scenes" / "Game.json") << "{\"roots\": [ {\"name\": 3 ";
+  const auto root = engine::Resources::Root();
+  CliResult broken = Cli({"battle", "--level", "1", "--assets", dir.string()});
+  engine::Resources::SetRoot(root);
+  EXPECT_EQ(broken.code, varndel::kMissingAsset);
+  EXPECT_NE(broken.err.find("cannot load scene 'Game'"), std::string::npos) << broken.err;
+  EXPECT_NE(broken.err.find("failed to load"), std::string::npos) << broken.err;
+  std::filesystem::remove_all(dir);
+}
+
+TEST(CliTest, InputFilesAreCheckedBeforeTheRun) {
+  const auto late = std::filesystem::temp_directory_path() / "varndel-late-input.txt";
+  std::ofstream(late) << "0 click 10 10\n59 click 10 10\n";  // the click's release falls on frame 60
+  struct Case {
+    std::string input;
+    const char* mention;
+  };
+  const Case cases[] = {{"/dev/zero", "not a regular file"},
+                        {std::filesystem::temp_directory_path().string(), "not a regular file"},
+                        {late.string(), "beyond the run's 60 frames"}};
+  for (const Case& c : cases) {
+    CliResult r = Cli({"run", "--scene", "Demo", "--seconds", "1", "--input", c.input});
+    EXPECT_EQ(r.code, varndel::kUsage) << c.input;
+    EXPECT_NE(r.err.find(c.mention), std::string::npos) << r.err;
+  }
+  std::filesystem::remove(late);
 }
 
 TEST(CliTest, MissingSceneIsAClearError) {

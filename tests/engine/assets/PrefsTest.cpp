@@ -4,9 +4,13 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <sqlite3.h>
 
 #include "engine/assets/Prefs.h"
 
@@ -70,6 +74,65 @@ TEST(PrefsTest, FileStoreSurvivesAWriterKilledMidWrite) {
   EXPECT_LE(stored, committed + 1) << "at most the write in flight is lost or added";
   EXPECT_TRUE(reopened.Set("after", 1)) << "the store stays writable";
   std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+struct TempDir {
+  std::filesystem::path path;
+  explicit TempDir(const std::string& name)
+      : path(std::filesystem::temp_directory_path() / (name + std::to_string(getpid()))) {
+    std::filesystem::remove_all(path);
+    std::filesystem::create_directories(path);
+  }
+  ~TempDir() { std::filesystem::remove_all(path); }
+};
+
+TEST(PrefsTest, IntegersBeyondTheIntRangeReadAsMissing) {
+  TempDir dir("varndel-prefs-range-");
+  const std::string file = (dir.path / "prefs.sqlite").string();
+  {
+    SqlitePrefsStore store(file);
+    ASSERT_TRUE(store.Set("seed", 0));
+  }
+  // Another program (or a damaged copy) stores 64-bit values; none may wrap into a small int.
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "INSERT INTO prefs VALUES ('big', 1099511627777), ('top', 2147483647), "
+                         "('over', 2147483648), ('low', -2147483649)",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  Prefs::UseFile(file);
+  EXPECT_EQ(Prefs::GetInt("big", -7), -7);
+  EXPECT_EQ(Prefs::GetInt("over", -7), -7);
+  EXPECT_EQ(Prefs::GetInt("low", -7), -7);
+  EXPECT_EQ(Prefs::GetInt("top", -7), 2147483647);
+  Prefs::SetStore(nullptr);
+}
+
+TEST(PrefsTest, ADamagedStoreIsKeptAsideAndAFreshOneStarted) {
+  TempDir dir("varndel-prefs-damaged-");
+  const std::string file = (dir.path / "prefs.sqlite").string();
+  const std::string garbage = "this was never a preference store, " + std::string(4096, '#');
+  std::fstream(file, std::ios::out | std::ios::binary) << garbage;
+  std::fstream(file + ".damaged", std::ios::out) << "an older damaged copy stays as it was";
+
+  const std::string note = Prefs::UseFile(file);
+  EXPECT_NE(note.find("kept as '" + file + ".damaged-1'"), std::string::npos) << note;
+  EXPECT_EQ(note.find("will not be kept"), std::string::npos) << note;
+  Prefs::SetInt("LEVEL", 4);
+  EXPECT_EQ(Prefs::GetInt("LEVEL"), 4);
+  Prefs::SetStore(nullptr);
+
+  std::ifstream kept(file + ".damaged-1", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), garbage);
+  SqlitePrefsStore fresh(file);
+  ASSERT_EQ(fresh.status(), SqlitePrefsStore::Status::Ok);
+  EXPECT_EQ(std::get<int>(*fresh.Get("LEVEL")), 4) << "the fresh store is the one written";
 }
 
 }  // namespace

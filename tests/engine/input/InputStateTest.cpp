@@ -191,6 +191,8 @@ TEST(InputScriptParse, BadLineIsNamedByNumber) {
       {"1 wheel", 1, "expected '<frame> wheel <dy>'"},
       {"1 wheel 1\n2 jump", 2, "unknown event 'jump'"},
       {"7", 1, "missing event"},
+      {"9223372036854775807 wheel 1", 1, "bad frame number '9223372036854775807'"},
+      {"100000001 wheel 1", 1, "bad frame number"},
   };
   for (const auto& c : cases) {
     const auto r = InputScript::Parse(c.text);
@@ -200,9 +202,41 @@ TEST(InputScriptParse, BadLineIsNamedByNumber) {
     EXPECT_NE(r.error.find(c.says), std::string::npos) << r.error;
     EXPECT_TRUE(r.script.empty()) << c.text;
   }
-  const auto missing = InputScript::Load("/nonexistent/varndel/input.txt");
-  EXPECT_FALSE(missing.ok);
-  EXPECT_NE(missing.error.find("cannot be read"), std::string::npos);
+}
+
+TEST(InputScriptParse, FilesThatAreNotScriptsAreRefusedBeforeReading) {
+  struct Case {
+    const char* path;
+    const char* says;
+  };
+  const Case cases[] = {{"/nonexistent/varndel/input.txt", "not a regular file"},
+                        {"/dev/zero", "not a regular file"},
+                        {"/tmp", "not a regular file"}};
+  for (const auto& c : cases) {
+    const auto r = InputScript::Load(c.path);
+    EXPECT_FALSE(r.ok) << c.path;
+    EXPECT_NE(r.error.find(c.says), std::string::npos) << r.error;
+  }
+}
+
+TEST(InputScriptParse, LongScriptsInReverseOrderAreSortedOnceAndLimited) {
+  std::string text;
+  const int lines = 50000;
+  for (int f = lines - 1; f >= 0; --f) text += std::to_string(f) + " wheel " + std::to_string(f % 7) + "\n";
+  text += "3 wheel -1\n";  // a second event of frame 3 stays after the first
+  const auto r = InputScript::Parse(text);
+  ASSERT_TRUE(r.ok) << r.error;
+  const auto& e = r.script.entries();
+  ASSERT_EQ(e.size(), static_cast<size_t>(lines + 1));
+  for (size_t i = 1; i < e.size(); ++i) ASSERT_LE(e[i - 1].frame, e[i].frame);
+  EXPECT_FLOAT_EQ(e[3].event.wheel, 3.f);
+  EXPECT_FLOAT_EQ(e[4].event.wheel, -1.f);
+  EXPECT_EQ(r.script.LastFrame(), lines - 1);
+
+  const std::string tooMany(InputScript::kMaxLines + 1, '\n');
+  const auto over = InputScript::Parse(tooMany);
+  EXPECT_FALSE(over.ok);
+  EXPECT_NE(over.error.find("more than"), std::string::npos) << over.error;
 }
 
 }  // namespace

@@ -69,6 +69,38 @@ TEST_F(BattleAssetsTest, ColourSelectionSceneSetsNonCyanColoursAndPassesThrough)
   EXPECT_EQ(scenes.activeScene(), "Game");
 }
 
+TEST_F(BattleAssetsTest, StoredValuesOutsideTheirRangeNeverLoopOrOverflow) {
+  struct Case {
+    int color;
+    int level;
+  };
+  for (const Case c : {Case{99, 1}, Case{-1, 2147483647}, Case{1, -5}}) {
+    Prefs::SetInt("PLAYER_COLOR", c.color);
+    Prefs::SetInt("PLAYER_COLOR_SET", 1);
+    Prefs::SetInt("LEVEL", c.level);
+    auto& scenes = w().Module<SceneManager>();
+    int loads = 0;
+    scenes.AddLoadedListener(this, [&](const std::string&) { ++loads; });
+    ASSERT_TRUE(scenes.LoadNow("Game"));
+    Frames(240);
+    scenes.RemoveLoadedListener(this);
+    const bool knownColor = c.color == 1;
+    // An unknown colour waits at the selection for the player; a known one plays the battle.
+    EXPECT_EQ(scenes.activeScene(), knownColor ? "Game" : "ColorSelect") << c.color;
+    EXPECT_LE(loads, knownColor ? 3 : 2) << c.color;
+    const int level = GameModel::GetLevel();
+    EXPECT_TRUE(level >= 0 && level <= GameModel::kMaxLevel) << c.level;
+    if (c.level < 0 || c.level > GameModel::kMaxLevel) {
+      EXPECT_EQ(level, 1);
+    }
+    GameModel::ComputeStartGold();
+    EXPECT_GT(GameModel::gold, 0) << c.level;
+    GameModel::RestoreProcessStartState();
+    GameController::ResetStatics();
+    ColorSelectController::ResetStatics();
+  }
+}
+
 TEST_F(BattleAssetsTest, LoadingSceneGoesOnToTheBattle) {
   auto& scenes = w().Module<SceneManager>();
   GameModel::uiPanelColor = Color{0.5f, 0.1f, 0.1f, 1};

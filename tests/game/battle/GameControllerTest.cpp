@@ -396,7 +396,7 @@ TEST_F(AdaptiveTimeScaleTest, SlowDeviceDropsResolutionAndBattlePace) {
     GameObject* o = w().CreateObject("FPS");
     auto* readout = o->AddComponent<FakeReadout>();
     readout->fps = k.fps;
-    o->AddComponent<AdaptiveTimeScale>()->_fps = readout;
+    o->AddComponent<AdaptiveTimeScale>()->_fps = o;
     w().RunFor(2.1f);
     EXPECT_EQ(GameModel::battleTimeScale, k.slow ? 1.f : 1.5f) << k.fps;
     EXPECT_EQ(Screen::width(), k.slow ? 768 : 1920);
@@ -409,7 +409,7 @@ TEST_F(AdaptiveTimeScaleTest, SlowDeviceDropsResolutionAndBattlePace) {
   GameObject* o = w().CreateObject("FPS");
   auto* readout = o->AddComponent<FakeReadout>();
   readout->fps = 10;
-  o->AddComponent<AdaptiveTimeScale>()->_fps = readout;
+  o->AddComponent<AdaptiveTimeScale>()->_fps = o;
   w().RunFor(2.1f);
   EXPECT_EQ(GameModel::battleTimeScale, 1.5f);
 }
