@@ -7,6 +7,13 @@
 #include "game/campaign/UnitsSelectUI.h"
 #include "game/campaign/LoadLevelGame.h"
 #include "game/campaign/OutroScene.h"
+#include "game/campaign/MapScreenController.h"
+#include "game/campaign/MapZoneUI.h"
+#include "game/campaign/MapZoneButtons.h"
+#include "game/campaign/LocationButton.h"
+#include "game/campaign/LocationButtonNew.h"
+#include "game/campaign/LocationObjectivesUIOnMap.h"
+#include "game/campaign/LocationObjectivesUIOnMapNew.h"
 #include "game/campaign/VictoryStars.h"
 #include "game/campaign/NotificationUI.h"
 #include "game/campaign/NotificationWindow.h"
@@ -25,6 +32,13 @@ void RegisterCampaignTypes() {
   r.Register<ButtonSelectCharacter>("ButtonSelectCharacter");
   r.Register<LoadLevelGame>("LoadLevelGame");
   r.Register<OutroScene>("OutroScene");
+  r.Register<MapScreenController>("MapScreenController");
+  r.Register<MapZoneUI>("MapZoneUI");
+  r.Register<MapZoneButtons>("MapZoneButtons");
+  r.Register<LocationButton>("LocationButton");
+  r.Register<LocationButtonNew>("LocationButtonNew");
+  r.Register<LocationObjectivesUIOnMap>("LocationObjectivesUIOnMap");
+  r.Register<LocationObjectivesUIOnMapNew>("LocationObjectivesUIOnMapNew");
   r.Register<VictoryStars>("VictoryStars");
   r.Register<NotificationUI>("NotificationUI");
   r.Register<NotificationWindow>("NotificationWindow");
