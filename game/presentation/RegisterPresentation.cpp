@@ -46,6 +46,12 @@
 #include "game/presentation/HUDFPS.h"
 #include "game/presentation/CreateMusic.h"
 #include "game/presentation/GameMusic.h"
+#include "game/presentation/PlayRifleSound.h"
+#include "game/presentation/PlayLazerRifleSound.h"
+#include "game/presentation/PlayPlayAttackSoundGroup.h"
+#include "game/presentation/PlaySoundsAtInterval.h"
+#include "game/presentation/SoundsWhenParticlesEmitting.h"
+#include "game/presentation/SetRandomAudioAndOffset.h"
 
 namespace game {
 
@@ -96,6 +102,12 @@ void RegisterPresentationTypes() {
   r.Register<HUDFPS>("HUDFPS");
   r.Register<CreateMusic>("CreateMusic");
   r.Register<GameMusic>("GameMusic");
+  r.Register<PlayRifleSound>("PlayRifleSound");
+  r.Register<PlayLazerRifleSound>("PlayLazerRifleSound");
+  r.Register<PlayPlayAttackSoundGroup>("PlayPlayAttackSoundGroup");
+  r.Register<PlaySoundsAtInterval>("PlaySoundsAtInterval");
+  r.Register<SoundsWhenParticlesEmitting>("SoundsWhenParticlesEmitting");
+  r.Register<SetRandomAudioAndOffset>("SetRandomAudioAndOffset");
 }
 
 }  // namespace game
