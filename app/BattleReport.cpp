@@ -5,7 +5,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <ostream>
+#include <set>
 
 #include "app/BattleTrace.h"
 #include "app/Cli.h"
@@ -176,14 +178,24 @@ int RunBattle(const BattleOptions& options, BattleResult& result, std::ostream* 
             bought = true;
           }
       }
-      for (size_t i = 0; i < counts.size(); ++i)
-        if (counts[i]) wanted.emplace_back(static_cast<int>(i), counts[i]);
+      // Placed a round at a time, one of each kind, so that the kinds late in the catalogue (the
+      // engineers and medics) are on the field too when the reachable slots run out first.
+      for (int round = 0, any = 1; any; ++round) {
+        any = 0;
+        for (size_t i = 0; i < counts.size(); ++i)
+          if (counts[i] > round) {
+            wanted.emplace_back(static_cast<int>(i), 1);
+            any = 1;
+          }
+      }
     }
 
     // Placing: press the unit button (through its tab when hidden), then tap free slots.
     std::vector<GameObject*> slots = SlotsInOrder();
     size_t nextSlot = 0;
     auto& events = engine::EventSystem::current();
+    std::map<std::string, int> notPlaced;
+    std::set<std::string> notPicked;
     for (const auto& [troop, count] : wanted) {
       auto* button = UnitButton(world, troop);
       if (button && !button->gameObject().activeInHierarchy()) {
@@ -194,7 +206,8 @@ int RunBattle(const BattleOptions& options, BattleResult& result, std::ostream* 
       if (button) player.ClickObject(&button->gameObject());
       const std::string kind = TroopKind(army->troops[static_cast<size_t>(troop)]);
       if (army->SelectedUnit() != troop) {
-        err << "varndel battle: troop '" << kind << "' cannot be picked at level " << options.level << '\n';
+        if (notPicked.insert(kind).second)
+          err << "varndel battle: troop '" << kind << "' cannot be picked at level " << options.level << '\n';
         continue;
       }
       for (int n = 0; n < count; ++n) {
@@ -213,12 +226,14 @@ int RunBattle(const BattleOptions& options, BattleResult& result, std::ostream* 
           if (!placed && GameModel::gold + game::CharacterManager::kPlaceTolerance < army->troops[troop].troopCosts) break;
         }
         if (!placed) {
-          err << "varndel battle: " << count - n << " x " << kind << " not placed (gold or slots ran out)\n";
+          notPlaced[kind] += count - n;
           break;
         }
         ++result.placed[kind];
       }
     }
+    for (const auto& [kind, n] : notPlaced)
+      err << "varndel battle: " << n << " x " << kind << " not placed (gold or slots ran out)\n";
     result.goldSpent = startGold - GameModel::gold;
 
     // Play.

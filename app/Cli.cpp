@@ -9,6 +9,7 @@
 
 #include "app/BattleReport.h"
 #include "app/CastleReport.h"
+#include "app/NetworkBattle.h"
 #include "app/RunScene.h"
 
 namespace varndel {
@@ -40,6 +41,14 @@ constexpr const char* kUsageText =
     "            --trace FILE    write every battle event as JSON lines\n"
     "            --seconds S     battle seconds before the run stops undecided (default 900)\n"
     "            --assets DIR    asset folder (default: the game's own)\n"
+    "  host    host a two-player network battle, headless at real time, and print its result\n"
+    "            --port P        port to listen on, 0 for any free one (default 7777)\n"
+    "            --input FILE    scripted input, played once both players are present\n"
+    "            --seconds S     real seconds before the run gives up (default 300)\n"
+    "  join    join a host's network battle and print its result\n"
+    "            --address A     the host's address (default 127.0.0.1)\n"
+    "            --port P        the host's port (default 7777)\n"
+    "            --input FILE    scripted input, played once both players are present\n"
     "  help    show this text (also --help after any command)\n";
 
 struct Options {
@@ -234,6 +243,35 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     PrintCastleReport(c, result, out);
     if (!c.realTime) out << "  speed:          " << result.simulatedPerWallSecond << " simulated s per wall s\n";
     return code;
+  }
+  if (cmd == "host" || cmd == "join") {
+    const bool host = cmd == "host";
+    Options o;
+    const std::vector<std::string> known = host ? std::vector<std::string>{"port", "input", "seconds"}
+                                                : std::vector<std::string>{"address", "port", "input"};
+    if (!ParseOptions(args, 1, known, o, err)) return kUsage;
+    if (o.help) return out << kUsageText, kOk;
+    NetworkBattleOptions n;
+    n.host = host;
+    if (o.values.count("address")) n.address = o.values["address"];
+    if (o.values.count("port")) {
+      auto p = Number<int>(o.values["port"]);
+      if (!p || *p < (host ? 0 : 1) || *p > 65535) {
+        err << "varndel " << cmd << ": --port takes a whole number from " << (host ? 0 : 1) << " to 65535\n";
+        return kUsage;
+      }
+      n.port = *p;
+    }
+    if (o.values.count("input")) n.inputFile = o.values["input"];
+    if (o.values.count("seconds")) {
+      auto s = Seconds(o.values["seconds"]);
+      if (!s) {
+        err << "varndel host: --seconds takes a number of seconds from one frame (1/60) to 86400\n";
+        return kUsage;
+      }
+      n.seconds = *s;
+    }
+    return RunNetworkBattle(n, out, err);
   }
   err << "varndel: unknown command '" << cmd << "'\n" << kUsageText;
   return kUsage;

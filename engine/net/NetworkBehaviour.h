@@ -46,6 +46,8 @@ class NetworkBehaviour : public Component {
     dirtyBits_ |= bit;
   }
 
+
+ public:
   NetworkModule* net() const;
   /// Sends a finished command envelope to the host on `channel`; `name` is for diagnostics.
   void SendCommandInternal(BinaryWriter& envelope, int channel, std::string_view name);

@@ -10,7 +10,10 @@
 
 #include "engine/core/BinaryStream.h"
 #include "engine/core/Math.h"
+#include "engine/core/Log.h"
 #include "engine/net/NetMessage.h"
+#include "engine/net/NetworkBehaviour.h"
+#include "engine/net/NetworkModule.h"
 
 namespace game {
 
@@ -92,6 +95,50 @@ inline constexpr auto RpcEndBattle = Def<float, float, float, int32_t, int32_t>(
 inline constexpr auto CmdShoot = Def<Quaternion>(kArcher, kCmd, "CmdShoot");
 inline constexpr auto RpcAssignArrow = Def<ObjectRef>(kArcher, kRpc, "RpcAssignArrow");
 }  // namespace msg
+
+/// Registers the receive handler of `def` for behaviour B: it reads the arguments and, when they
+/// are whole, runs `body(B&, args...)` on the addressed copy.
+template <class B, class... A, class F>
+void RegisterMessage(const NetMessageDef<A...>& def, F body) {
+  engine::NetMessageHandler h = [def, body](engine::NetworkBehaviour& b, engine::BinaryReader& r) {
+    auto args = def.Read(r);
+    if (!args) return false;
+    std::apply([&](auto&... a) { body(static_cast<B&>(b), a...); }, *args);
+    return true;
+  };
+  auto& reg = engine::NetMessageRegistry::Instance();
+  if (def.kind == engine::MessageKind::Command) reg.RegisterCommand(def.className, def.id, def.name, std::move(h));
+  else reg.RegisterRpc(def.className, def.id, def.name, std::move(h));
+}
+
+/// Sends a command: with no client on this machine it logs and stops; on the host's copy it runs
+/// `body` at once without a message; otherwise it sends the envelope to the host.
+template <class... A, class F>
+void CallCommand(engine::NetworkBehaviour& self, const NetMessageDef<A...>& def, F body, const A&... args) {
+  if (!self.isClient()) {
+    engine::Debug::LogError(std::string("Command function ") + def.name + " called on server.");
+    return;
+  }
+  if (self.isServer()) {
+    body();
+    return;
+  }
+  engine::BinaryWriter w;
+  def.Write(w, self.netId(), args...);
+  self.SendCommandInternal(w, 0, def.name);
+}
+
+/// Sends a remote call to every copy (the host's own on its next frame); only a host may.
+template <class... A>
+void CallRpc(engine::NetworkBehaviour& self, const NetMessageDef<A...>& def, const A&... args) {
+  if (!self.net() || !self.net()->serverActive()) {
+    engine::Debug::LogError(std::string("RPC Function ") + def.name + " called on client.");
+    return;
+  }
+  engine::BinaryWriter w;
+  def.Write(w, self.netId(), args...);
+  self.SendRpcInternal(w, 0, def.name);
+}
 
 /// Synchronized state of a networked soldier: its dirty bits.
 namespace syncbit {

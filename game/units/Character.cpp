@@ -5,7 +5,6 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/render/Camera.h"
 
 namespace game {
 
@@ -22,37 +21,13 @@ constexpr float kRetreatSeconds = 2.888f;
 }  // namespace
 
 void Character::OnStart() {
-  if (!ValidateTemplate()) {
-    inert_ = true;
-    return;
-  }
+  if (!ValidateTemplate()) return;
   _debugText = "OnStart";
   agent = GetComponent<engine::NavMeshAgent>();
   runSpeed = agent ? agent->speed : 0.f;
   if (engine::Animation* anim = _animation.Get()) anim->Play(IDLE);
-  if (!_walkingAnimNames.empty())
-    RUNNING = _walkingAnimNames[engine::Random::Range(0, static_cast<int>(_walkingAnimNames.size()) - 1)];
-  _animatorStartY = _animation ? _animation->transform().localPosition().y : 0.f;
-  UpdateModelHeight();
-  SetParticlesEmission(false);
-  animationAction = &SoldierCore::ActionNone;
-  stopsWhenShoots = engine::Random::Value() > 0.5f || _alwaysStopsWhenShoots;
-  SubscribeEvents();
-  currentAction = &SoldierCore::ActionNone;
-  if (_isEnemy && _useEnemyMaterials) {
-    if (auto material = _enemyMaterial.Get())
-      for (const auto& r : _renderers)
-        if (engine::Renderer* renderer = r.Get()) renderer->SetSharedMaterial(material);
-  }
-  selected = false;
-  if (!agent) agent = GetComponent<engine::NavMeshAgent>();
-  FindParts();
-  startLives = lives;
+  StartUpCore();
   retreatLives = static_cast<int>(lives * 0.3f);
-  if (wizard) StartRoutine(SummonSkeletons());
-  SetIsAttacking(false);
-  PlayAnimation(IDLE);
-  if (dustParticles) SetDustActive(false);
   Invoke("StoreStartPosition", 0.3f);
   if (GameModel::battleStarted) RecieveCommandAttack();
   else StopAndIdle();
@@ -93,28 +68,14 @@ void Character::SetIsEnemy() {
 }
 
 void Character::StartRunToOpponent() {
-  isThrowingGrenade = false;
   _debugText = "StartRunToOpponent";
-  if (!AgentOnMesh()) {
-    Death();
-    return;
-  }
-  SetWalkSound(true);
-  ResumeAgent();
-  agent->speed = runSpeed;
-  currentAction = &SoldierCore::ActionRunningToOpponent;
-  if (animationAction != &SoldierCore::RunningAnimationAction) StartRunningAnimationAction();
-  if (dustParticles) SetDustActive(true);
-  PlayAnimation(RUNNING);
-  SetIsAttacking(false);
+  EnterRunning();
 }
 
 void Character::ActionRunningToOpponent() {
   _debugText = "ActionRunningToOpponent";
   UpdateModelHeight();
-  if (engine::GameObject* h = health.Get())
-    if (engine::Camera* cam = engine::Camera::main())
-      h->transform().LookAt(2.f * transform().position() - cam->transform().position());
+  TurnHealthBar();
 
   const float dt = engine::Time::deltaTime();
   attackCooldownTimer += dt;

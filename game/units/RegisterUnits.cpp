@@ -4,6 +4,8 @@
 #include "game/units/Arrow.h"
 #include "game/units/BaseCharacter.h"
 #include "game/units/Character.h"
+#include "game/units/CharacterEngie.h"
+#include "game/units/CharacterMedic.h"
 #include "game/units/CrouchCover.h"
 #include "game/units/RagdollController.h"
 #include "game/units/DestroyOnCollision.h"
@@ -31,6 +33,8 @@ void RegisterUnitsTypes() {
   r.Register<RangedAttackBase>("RangedAttackBase");
   r.Register<SoldierCore, BaseCharacter>("SoldierCore");
   r.Register<Character, SoldierCore>("Character");
+  r.Register<CharacterEngie, SoldierCore>("CharacterEngie");
+  r.Register<CharacterMedic, CharacterEngie>("CharacterMedic");
   r.Register<SkirmishDriver>("SkirmishDriver");
   // Weapons: the ranged attack controller, projectiles and charges.
   r.Register<archer, RangedAttackBase>("archer");

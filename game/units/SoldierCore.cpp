@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
 #include "game/battle/Manager.h"
 #include "game/battle/ResourceSpawner.h"
@@ -37,6 +38,7 @@ GameSounds* Sounds() { return GameSounds::Instance.Get(); }
 bool SoldierCore::ValidateTemplate() {
   if (_animation || !gameObject().GetComponentsInChildren<engine::Animator>().empty()) return true;
   engine::Debug::LogError("Soldier '" + name() + "': no clip player (_animation) and no animator; the unit stays inert");
+  inert_ = true;
   return false;
 }
 
@@ -58,6 +60,54 @@ void SoldierCore::FindParts() {
   if (engine::GameObject* bar = healthbar.Get())
     if (auto* slider = bar->GetComponent<engine::Slider>()) slider->SetMaxValue(lives);
   if (engine::Transform* d = transform().Find("dust")) dustParticles = d->gameObject().GetComponent<engine::ParticleSystem>();
+}
+
+void SoldierCore::StartUpCore() {
+  if (!_walkingAnimNames.empty())
+    RUNNING = _walkingAnimNames[engine::Random::Range(0, static_cast<int>(_walkingAnimNames.size()) - 1)];
+  _animatorStartY = _animation ? _animation->transform().localPosition().y : 0.f;
+  UpdateModelHeight();
+  SetParticlesEmission(false);
+  animationAction = &SoldierCore::ActionNone;
+  stopsWhenShoots = engine::Random::Value() > 0.5f || _alwaysStopsWhenShoots;
+  SubscribeEvents();
+  currentAction = &SoldierCore::ActionNone;
+  if (_isEnemy && _useEnemyMaterials) {
+    if (auto material = _enemyMaterial.Get())
+      for (const auto& r : _renderers)
+        if (engine::Renderer* renderer = r.Get()) renderer->SetSharedMaterial(material);
+  }
+  selected = false;
+  if (!agent) agent = GetComponent<engine::NavMeshAgent>();
+  FindParts();
+  startLives = lives;
+  if (wizard) StartRoutine(SummonSkeletons());
+  SetIsAttacking(false);
+  PlayAnimation(IDLE);
+  if (dustParticles) SetDustActive(false);
+}
+
+bool SoldierCore::EnterRunning() {
+  isThrowingGrenade = false;
+  if (!AgentOnMesh()) {
+    Death();
+    return false;
+  }
+  SetWalkSound(true);
+  ResumeAgent();
+  agent->speed = runSpeed;
+  currentAction = &SoldierCore::ActionRunningToOpponent;
+  if (animationAction != &SoldierCore::RunningAnimationAction) StartRunningAnimationAction();
+  if (dustParticles) SetDustActive(true);
+  PlayAnimation(RUNNING);
+  SetIsAttacking(false);
+  return true;
+}
+
+void SoldierCore::TurnHealthBar() {
+  if (engine::GameObject* h = health.Get())
+    if (engine::Camera* cam = engine::Camera::main())
+      h->transform().LookAt(2.f * transform().position() - cam->transform().position());
 }
 
 void SoldierCore::SubscribeEvents() {
@@ -164,11 +214,11 @@ void SoldierCore::StartShootAnimation() {
   Invoke("EnableParticlesEmission", _particlesDelay);
   if (RangedAttackBase* a = _archer.Get()) {
     a->ArcherCanShoot = true;
-  } else if (engine::Animation* anim = _animation.Get()) {
+  } else if (_animation) {
     if (_attackingAnimNames.size() > 1)
-      anim->Play(_attackingAnimNames[engine::Random::Index(static_cast<int>(_attackingAnimNames.size()))]);
+      PlayStateClip(_attackingAnimNames[engine::Random::Index(static_cast<int>(_attackingAnimNames.size()))]);
     else
-      anim->Play(ATTACKING);
+      PlayStateClip(ATTACKING);
   }
 }
 
@@ -193,7 +243,7 @@ void SoldierCore::StartAttackAnimation() {
   IsAttacking = true;
   Invoke("EnableParticlesEmission", _particlesDelay);
   if (RangedAttackBase* a = _archer.Get()) a->ArcherCanShoot = true;
-  if (engine::Animation* anim = _animation.Get()) anim->Play(ATTACKING);
+  if (_animation) PlayStateClip(ATTACKING);
   if (engine::ParticleSystem* dust = dustParticles.Get(); dust && dust->isPlaying()) dust->Stop();
 }
 
@@ -202,7 +252,7 @@ void SoldierCore::AttackAnimationAction() {
   engine::Animation* anim = _animation.Get();
   if (!anim || anim->isPlaying()) return;
   OnAttackCycle();
-  anim->Play(ATTACKING);
+  PlayStateClip(ATTACKING);
   if (RangedAttackBase* a = _archer.Get(); a && !isThrowingGrenade) {
     a->ForceShootParticles();
     PlayAttackSound();
@@ -254,8 +304,8 @@ void SoldierCore::StartIdleAnimationAction() {
   if (!animators.empty()) {
     SetIsAttacking(false);
     PlayAnimation(IDLE);
-  } else if (engine::Animation* anim = _animation.Get()) {
-    anim->Play(IDLE);
+  } else if (_animation) {
+    PlayStateClip(IDLE);
   }
   if (engine::ParticleSystem* dust = dustParticles.Get(); dust && dust->isPlaying()) dust->Stop();
   IsAttacking = false;
@@ -263,8 +313,15 @@ void SoldierCore::StartIdleAnimationAction() {
 
 void SoldierCore::PlayAnimation(const std::string& clipName) {
   engine::Animation* anim = _animation.Get();
-  if (!anim || clipName.empty() || anim->currentClip() == clipName) return;
+  if (!anim || clipName.empty()) return;
+  // A clip that has run out plays again: a one-clip attack cycle repeats instead of asking for
+  // its attack sound every frame.
+  if (anim->currentClip() == clipName && anim->isPlaying()) return;
   anim->Play(clipName);
+}
+
+void SoldierCore::PlayStateClip(const std::string& clip) {
+  if (engine::Animation* anim = _animation.Get()) anim->Play(clip);
 }
 
 void SoldierCore::SetIsAttacking(bool on) {

@@ -141,7 +141,7 @@ class SoldierCore : public BaseCharacter {
   void StartCrouchAttackAnimation();
   void StartThrowGrenadeAnimation();
   void StartAttackAnimation();
-  void StartRunningAnimationAction();
+  virtual void StartRunningAnimationAction();
   void StartIdleAnimationAction() override;
   void AttackAnimationAction();
   void CrouchAttackAnimationAction();
@@ -152,6 +152,7 @@ class SoldierCore : public BaseCharacter {
   void ReloadAnimationAction() {}
   void OnAttackCycle();
 
+  /// Plays the named clip unless it is already the one playing; an ended clip plays again.
   void PlayAnimation(const std::string& name);
   void SetIsAttacking(bool on);
   void SetParticlesEmission(bool on);
@@ -200,8 +201,19 @@ class SoldierCore : public BaseCharacter {
   virtual void SubscribeEvents();
   virtual void UnsubscribeEvents();
 
+  /// Plays an attack or idle clip of the state; the soldier restarts it, the engineer and medic
+  /// go through PlayAnimation.
+  virtual void PlayStateClip(const std::string& clip);
+
   /// Checks the template before start-up; false (logged) leaves the unit inert.
   bool ValidateTemplate();
+  /// The start-up every foot kind shares: running clip, model height, side events and materials,
+  /// parts, start lives, the wizard's routine and the idle pose.
+  void StartUpCore();
+  /// Enters the running state; false when the unit died there, off the mesh.
+  bool EnterRunning();
+  /// The health bar faces away from the camera.
+  void TurnHealthBar();
   /// Finds the health bar children, the dust and the animators.
   void FindParts();
   void TurnToTarget();
