@@ -1,9 +1,11 @@
-// The ending scenes: the fade and the next scene on their delays, with and without a fade object.
+// The ending scenes: the fade and the next scene on their delays, with and without a fade object,
+// and the shipped ending, which leads from "Outro0" through "Outro1" back to the map.
 #include <gtest/gtest.h>
 
 #include <memory>
 
 #include "engine/assets/SceneManager.h"
+#include "game/campaign/MapScreenController.h"
 #include "game/campaign/OutroScene.h"
 #include "support/GameTest.h"
 
@@ -53,6 +55,35 @@ TEST_F(OutroSceneTest, AShortNextSceneDelayLoadsBeforeTheFadeShows) {
   EXPECT_EQ(Active(), "Map");
   w().RunFor(2);
   EXPECT_FALSE(keep->activeSelf());  // the outro went with its scene before its fade was due
+}
+
+// The shipped scenes, not stand-ins: each ending scene fades before it hands over, and the last
+// one opens the campaign map again.
+struct ShippedEndingTest : testing_support::GameTest {
+  ~ShippedEndingTest() override {
+    MapScreenController::Instance = nullptr;
+    Resources::ClearCache();
+  }
+  const std::string& Active() { return w().Module<SceneManager>().activeScene(); }
+  bool FadeShowing() {
+    GameObject* fade = w().Find("OutroHud");
+    engine::Transform* t = fade ? fade->transform().Find("Fade") : nullptr;
+    return t && t->gameObject().activeInHierarchy();
+  }
+};
+
+TEST_F(ShippedEndingTest, OutroZeroThenOutroOneThenTheMap) {
+  ASSERT_TRUE(w().Module<SceneManager>().LoadNow("Outro0"));
+  for (const char* next : {"Outro1", "Map"}) {
+    Frames(1);
+    EXPECT_FALSE(FadeShowing()) << next;
+    w().RunFor(2.6f);
+    EXPECT_TRUE(FadeShowing()) << next;
+    w().RunFor(4.5f);
+    EXPECT_EQ(Active(), next);
+  }
+  Frames(2);
+  EXPECT_NE(MapScreenController::Instance.Get(), nullptr);
 }
 
 }  // namespace
