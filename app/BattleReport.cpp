@@ -249,6 +249,7 @@ int RunBattle(const BattleOptions& options, BattleResult& result, std::ostream* 
       auto* controller = game::GameController::Instance.Get();
       while (tracer.outcome().empty() && world.clock().time - playAt < options.timeLimit && controller) {
         player.Frame();
+        if (options.afterBattleFrame) options.afterBattleFrame(world);
         tracer.Poll(world.clock().time - playAt);
         controller = game::GameController::Instance.Get();
       }
@@ -262,8 +263,20 @@ int RunBattle(const BattleOptions& options, BattleResult& result, std::ostream* 
     result.losses = tracer.Deaths("player");
     result.playerLeft = tracer.Living("player");
     result.enemyLeft = tracer.Living("enemy");
+    result.enemyFielded = tracer.Fielded("enemy");
     result.levelAfter = GameModel::GetLevel();
     result.sounds = player.sounds;
+    result.background = engine::EnumToString(GameModel::currentBackgroundType);
+  }
+  {
+    // A roster pick without a template is skipped by its spawn point, which logs the path.
+    const std::string mark = "EnemySpawnPoint: no template '";
+    for (const std::string& line : quiet.lines()) {
+      const size_t at = line.find(mark);
+      if (at == std::string::npos) continue;
+      const size_t from = at + mark.size();
+      ++result.enemySkipped[line.substr(from, line.find('\'', from) - from)];
+    }
   }
   FreshProcessState();
   return code;
@@ -283,6 +296,7 @@ void PrintReport(const BattleOptions& options, const BattleResult& r, std::ostre
   std::snprintf(time, sizeof time, "%.2f", r.battleTime);
   out << "battle report: level " << options.level << ", seed " << options.seed << '\n'
       << "  outcome:        " << r.outcome << '\n'
+      << "  battlefield:    " << r.background << '\n'
       << "  battle time:    " << time << " s\n"
       << "  army placed:    " << list(r.placed) << '\n'
       << "  gold spent:     " << r.goldSpent << '\n'
@@ -290,7 +304,9 @@ void PrintReport(const BattleOptions& options, const BattleResult& r, std::ostre
       << "  losses:         " << r.losses << '\n'
       << "  player left:    " << list(r.playerLeft) << '\n'
       << "  enemy left:     " << list(r.enemyLeft) << '\n'
-      << "  level after:    " << r.levelAfter << '\n'
+      << "  enemy fielded:  " << list(r.enemyFielded) << '\n';
+  if (!r.enemySkipped.empty()) out << "  enemy skipped:  " << list(r.enemySkipped) << '\n';
+  out << "  level after:    " << r.levelAfter << '\n'
       << "  sounds:         music " << r.sounds.music << ", shots " << r.sounds.shots << ", explosions "
       << r.sounds.explosions << ", deaths " << r.sounds.deaths << ", other " << r.sounds.other << '\n';
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <map>
 #include <string>
@@ -10,6 +11,10 @@
 #include <vector>
 
 #include "app/ReportPlayer.h"
+
+namespace engine {
+class World;
+}
 
 namespace varndel {
 
@@ -20,6 +25,8 @@ struct BattleOptions {
   bool realTime = false;                            ///< pace frames at 60 a wall second
   double timeLimit = 900;                           ///< battle seconds before the run stops undecided
   std::string assetDir;                             ///< empty: the game's own assets
+  /// Called after every frame of the battle itself (from play on), e.g. to draw it.
+  std::function<void(engine::World&)> afterBattleFrame;
 };
 
 /// Sounds the battle played, by kind of clip.
@@ -30,6 +37,8 @@ struct BattleResult {
   int losses = 0;         ///< player units that died
   std::map<std::string, int> playerLeft, enemyLeft;
   std::map<std::string, int> placed;  ///< troops placed by kind
+  std::map<std::string, int> enemyFielded;  ///< enemy units that took the field by kind (hulks too)
+  std::map<std::string, int> enemySkipped;  ///< roster picks without a template, by template path
   int goldSpent = 0;
   int levelAfter = 0;
   SoundCounts sounds;

@@ -156,6 +156,13 @@ std::map<std::string, int> BattleTrace::Living(const std::string& side) const {
   return out;
 }
 
+std::map<std::string, int> BattleTrace::Fielded(const std::string& side) const {
+  std::map<std::string, int> out;
+  for (const Unit& u : units_)
+    if (u.side == side) ++out[u.kind];
+  return out;
+}
+
 int BattleTrace::Deaths(const std::string& side) const {
   int n = 0;
   for (const Unit& u : units_)

@@ -28,6 +28,8 @@ class BattleTrace {
 
   /// Units still alive on a side ("player" or "enemy"), by kind.
   std::map<std::string, int> Living(const std::string& side) const;
+  /// Every unit a side fielded, by kind, living or not.
+  std::map<std::string, int> Fielded(const std::string& side) const;
   int Deaths(const std::string& side) const;
   const std::string& outcome() const { return outcome_; }
 

@@ -1,5 +1,6 @@
 #include "app/Cli.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "app/BattleReport.h"
 #include "app/CastleReport.h"
 #include "app/NetworkBattle.h"
+#include "app/Play.h"
 #include "app/RunScene.h"
 
 namespace varndel {
@@ -40,6 +42,14 @@ constexpr const char* kUsageText =
     "            --speed S       fast (frames back to back, the default) or real (60 frames a second)\n"
     "            --trace FILE    write every battle event as JSON lines\n"
     "            --seconds S     battle seconds before the run stops undecided (default 900)\n"
+    "            --assets DIR    asset folder (default: the game's own)\n"
+    "  play    play the game in a window, from its first scene\n"
+    "            --scene NAME    start in another scene under assets/scenes\n"
+    "            --seed N        seed of the game's random stream (default 1)\n"
+    "            --fullscreen    fill the screen\n"
+    "            --size WxH      window size in pixels (default 1280x720)\n"
+    "            --screenshot F  draw --frames frames at a fixed step, write them to the PNG file F, stop\n"
+    "            --frames N      frames before the screenshot, 1 to 100000 (default 60)\n"
     "            --assets DIR    asset folder (default: the game's own)\n"
     "  host    host a two-player network battle, headless at real time, and print its result\n"
     "            --port P        port to listen on, 0 for any free one (default 7777)\n"
@@ -185,6 +195,50 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
     if (o.values.count("input")) r.inputFile = o.values["input"];
     if (o.values.count("assets")) r.assetDir = o.values["assets"];
     return RunScene(r, out, err);
+  }
+  if (cmd == "play") {
+    std::vector<std::string> rest(args.begin(), args.end());
+    PlayOptions p;
+    // The one option without a value.
+    if (auto it = std::find(rest.begin() + 1, rest.end(), "--fullscreen"); it != rest.end()) {
+      p.fullscreen = true;
+      rest.erase(it);
+    }
+    Options o;
+    if (!ParseOptions(rest, 1, {"scene", "seed", "size", "screenshot", "frames", "assets"}, o, err)) return kUsage;
+    if (o.help) return out << kUsageText, kOk;
+    if (o.values.count("scene")) p.scene = o.values["scene"];
+    if (o.values.count("seed")) {
+      auto s = Number<uint64_t>(o.values["seed"]);
+      if (!s) {
+        err << "varndel play: --seed takes a whole number\n";
+        return kUsage;
+      }
+      p.seed = *s;
+    }
+    if (o.values.count("size")) {
+      const std::string& size = o.values["size"];
+      const size_t x = size.find('x');
+      auto w = x == std::string::npos ? std::nullopt : Number<int>(size.substr(0, x));
+      auto h = x == std::string::npos ? std::nullopt : Number<int>(size.substr(x + 1));
+      if (!w || !h || *w < 64 || *h < 64 || *w > 8192 || *h > 8192) {
+        err << "varndel play: --size takes WIDTHxHEIGHT in pixels, each 64 to 8192\n";
+        return kUsage;
+      }
+      p.width = *w;
+      p.height = *h;
+    }
+    if (o.values.count("screenshot")) p.screenshot = o.values["screenshot"];
+    if (o.values.count("frames")) {
+      auto f = Number<int>(o.values["frames"]);
+      if (!f || *f < 1 || *f > 100000) {
+        err << "varndel play: --frames takes a whole number from 1 to 100000\n";
+        return kUsage;
+      }
+      p.frames = *f;
+    }
+    if (o.values.count("assets")) p.assetDir = o.values["assets"];
+    return RunPlay(p, out, err);
   }
   if (cmd == "battle") {
     Options o;

@@ -1,4 +1,4 @@
-// The varndel command line: runs scenes headless and, later, battle reports.
+// The varndel command line: runs scenes headless, battle reports and the game in a window.
 #pragma once
 
 #include <iosfwd>

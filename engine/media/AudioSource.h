@@ -45,11 +45,17 @@ class AudioSource : public Component {
 
   static void Reflect(Reflector<AudioSource>& r);
 
- private:
+  /// A sound in progress: its clip and seconds into it.
   struct Voice {
     std::shared_ptr<const AudioClip> clip;
     double time = 0;
   };
+  /// What an audio output plays: the clip Play started (null when stopped; its time is time())
+  /// and the one-shots still sounding.
+  const std::shared_ptr<const AudioClip>& playingClip() const { return playing_; }
+  const std::vector<Voice>& oneShots() const { return oneShots_; }
+
+ private:
   bool CanPlay(const char* call);
   void Record(const AudioClip& sound, float volumeScale, bool oneShot);
 

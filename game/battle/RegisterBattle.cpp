@@ -24,6 +24,9 @@
 #include "game/battle/GameController.h"
 #include "game/battle/AdaptiveTimeScale.h"
 #include "game/battle/Mobile.h"
+#include "game/battle/PlayerUnitStartSpawner.h"
+#include "game/battle/PlayerTroopCarrierUnitSpawner.h"
+#include "game/battle/AllySpawnPoint.h"
 
 namespace game {
 
@@ -52,6 +55,9 @@ void RegisterBattleTypes() {
   r.Register<GameController>("GameController");
   r.Register<AdaptiveTimeScale>("AdaptiveTimeScale");
   r.Register<Mobile>("Mobile");
+  r.Register<PlayerUnitStartSpawner>("PlayerUnitStartSpawner");
+  r.Register<PlayerTroopCarrierUnitSpawner>("PlayerTroopCarrierUnitSpawner");
+  r.Register<AllySpawnPoint>("AllySpawnPoint");
 }
 
 }  // namespace game

@@ -51,6 +51,18 @@
 #include "game/presentation/PlayPlayAttackSoundGroup.h"
 #include "game/presentation/PlaySoundsAtInterval.h"
 #include "game/presentation/SoundsWhenParticlesEmitting.h"
+#include "game/presentation/TerrainVisuals.h"
+#include "game/presentation/ObstacleGeneratorRoot.h"
+#include "game/presentation/ObstaclesGenerator.h"
+#include "game/presentation/CreateRoads.h"
+#include "game/presentation/RoadSegment.h"
+#include "game/presentation/BattlefieldNavigation.h"
+#include "game/presentation/DestroyOverlapping.h"
+#include "game/presentation/DestroyOverlappingFence.h"
+#include "game/presentation/DestroyOverlappingForward.h"
+#include "game/presentation/DestroyOverlappingForwardWExclusion.h"
+#include "game/presentation/DestroyRandom.h"
+#include "game/presentation/DestructibleObstacle.h"
 #include "game/presentation/SetRandomAudioAndOffset.h"
 
 namespace game {
@@ -108,6 +120,18 @@ void RegisterPresentationTypes() {
   r.Register<PlaySoundsAtInterval>("PlaySoundsAtInterval");
   r.Register<SoundsWhenParticlesEmitting>("SoundsWhenParticlesEmitting");
   r.Register<SetRandomAudioAndOffset>("SetRandomAudioAndOffset");
+  r.Register<TerrainVisuals>("TerrainVisuals");
+  r.Register<ObstacleGeneratorRoot>("ObstacleGeneratorRoot");
+  r.Register<ObstaclesGenerator>("ObstaclesGenerator");
+  r.Register<CreateRoads>("CreateRoads");
+  r.Register<RoadSegment>("RoadSegment");
+  r.Register<BattlefieldNavigation>("BattlefieldNavigation");
+  r.Register<DestroyOverlapping>("DestroyOverlapping");
+  r.Register<DestroyOverlappingFence>("DestroyOverlappingFence");
+  r.Register<DestroyOverlappingForward>("DestroyOverlappingForward");
+  r.Register<DestroyOverlappingForwardWExclusion>("DestroyOverlappingForwardWExclusion");
+  r.Register<DestroyRandom>("DestroyRandom");
+  r.Register<DestructibleObstacle>("DestructibleObstacle");
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // The vehicle core: start-up, driving decision, shooting, crushing, smoke and death.
 #include "game/vehicles/VehicleCore.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -13,6 +14,7 @@
 #include "game/battle/RemoveNearbyFormationButtons.h"
 #include "game/battle/ResourceSpawner.h"
 #include "game/presentation/GameSounds.h"
+#include "game/units/Grenade.h"
 
 namespace game {
 
@@ -21,25 +23,33 @@ constexpr float kDeathExplosionHeight = 4;
 constexpr float kSightRayLift = 5;
 }  // namespace
 
+const VehicleRules& VehicleCore::Rules() const {
+  static const VehicleRules tank;
+  return tank;
+}
+
 // ---- Start-up and events --------------------------------------------------------------------
 
 void VehicleCore::OnStart() {
+  const VehicleRules& rules = Rules();
   IsTank = true;
   if (!agent) agent = GetComponent<engine::NavMeshAgent>();
-  InvokeRepeating("PickRunOffset", 0, static_cast<float>(engine::Random::Range(5, 14)));
-  if (engine::ParticleSystem* fx = FiringParticles.Get()) fx->gameObject().SetActive(false);
+  if (rules.picksRunOffsets) InvokeRepeating("PickRunOffset", 0, static_cast<float>(engine::Random::Range(5, 14)));
+  if (engine::ParticleSystem* fx = FiringParticles.Get(); fx && rules.hidesMuzzleAtStart) fx->gameObject().SetActive(false);
   SetTreadsActive(false);
-  GameModel::vehicles.emplace_back(&gameObject());
+  if (rules.joinsVehicles) GameModel::vehicles.emplace_back(&gameObject());
   gameObject().AddComponent<RemoveNearbyFormationButtons>();
-  if (const char* line = StartLogLine(); line && *line) engine::Debug::Log(line);
+  if (rules.startLogLine) engine::Debug::Log(rules.startLogLine);
   SetTreadScrolling(false);
   if (engine::NavMeshAgent* a = agent.Get()) runSpeed = a->speed;
   groundHeight = transform().position().y;
   if (engine::ParticleSystem* smoke = DamageParticles.Get()) smoke->gameObject().SetActive(false);
   SubscribeEvents();
-  if (GameModel::battleStarted) RecieveCommandAttack();
+  OnKindStart();
+  if (GameModel::battleStarted && rules.attacksIfBattleStarted) RecieveCommandAttack();
   else StartActionIdle();
-  Invoke("EnableAgent", kAgentDelay);
+  if (!rules.drives) return;
+  Invoke("EnableAgent", rules.agentDelay);
   if (engine::NavMeshAgent* a = agent.Get()) a->SetEnabled(false);
 }
 
@@ -88,8 +98,15 @@ void VehicleCore::RecieveCommandAttack() {
 
 void VehicleCore::EnableAgent() {
   if (dead_) return;
+  agentBack_ = true;
   if (engine::NavMeshAgent* a = agent.Get()) a->SetEnabled(true);
-  if (GameModel::battleStarted) Invoke("StartActionMovingToOpponent", kAgentDelay);
+  if (driveWhenAgentBack_) {
+    // An order to drive came while the agent was away: it is carried out now.
+    driveWhenAgentBack_ = false;
+    StartActionMovingToOpponent();
+  } else if (GameModel::battleStarted && Rules().drivesWhenAgentBack) {
+    Invoke("StartActionMovingToOpponent", kDriveDelay);
+  }
 }
 
 // ---- Per frame ------------------------------------------------------------------------------
@@ -97,9 +114,11 @@ void VehicleCore::EnableAgent() {
 void VehicleCore::OnUpdate() {
   if (dead_) return;
   if (currentAction) (this->*currentAction)();
-  if (lives < 0 && DeathAllowed()) Death();
-  PinToGround();
+  if (!dead_ && lives < 0 && (!Rules().deathNeedsPermission || GameModel::vehicleDeathEnabled)) Death();
+  if (!dead_) HoldPlace();
 }
+
+void VehicleCore::HoldPlace() { PinToGround(); }
 
 void VehicleCore::PinToGround() {
   engine::Vector3 p = transform().position();
@@ -113,11 +132,35 @@ void VehicleCore::StartActionIdle() { currentAction = &VehicleCore::ActionIdle; 
 
 void VehicleCore::StartActionMovingToOpponent() {
   if (dead_) return;
-  engine::NavMeshAgent* a = agent.Get();
-  if (a && !a->isOnNavMesh()) {
-    OnOffMeshAtDriveStart();
+  if (!Rules().drives) {
+    currentAction = &VehicleCore::ActionMovingToOpponent;
     return;
   }
+  engine::NavMeshAgent* a = agent.Get();
+  if (a && !agentBack_ && !a->enabled()) {
+    // The agent is away for its start-up moment: not ready yet, so driving starts when it is back.
+    driveWhenAgentBack_ = true;
+    return;
+  }
+  if (a && !a->isOnNavMesh()) {
+    switch (Rules().offMeshStart) {
+      case OffMeshStart::CountThenQuietDeath:
+      case OffMeshStart::CountThenDeath:
+        offNavMeshTime += engine::Time::deltaTime();
+        if (offNavMeshTime > kOffMeshLimit) {
+          if (Rules().offMeshStart == OffMeshStart::CountThenDeath) Death();
+          else DeathQuiet();
+        }
+        break;
+      case OffMeshStart::QuietDeathSoon:
+        Invoke("DeathQuiet", kQuietDeathDelay);
+        break;
+      case OffMeshStart::Stay:
+        break;
+    }
+    return;
+  }
+  OnDriveStart();
   if (a) {
     a->SetIsStopped(false);
     SetDriveEffects(true);
@@ -134,8 +177,11 @@ void VehicleCore::ActionMovingToOpponent() {
   const float dt = engine::Time::deltaTime();
   actionTimer += dt;
   attackCooldownTimer += dt;
-  if (!(actionTimer > actionInterval)) return;
+  if (actionTimer > actionInterval) Decide();
+}
 
+void VehicleCore::Decide() {
+  const VehicleRules& rules = Rules();
   CheckLineOfSight();
   engine::NavMeshAgent* a = agent.Get();
   if (!a || !a->isOnNavMesh()) {
@@ -145,60 +191,92 @@ void VehicleCore::ActionMovingToOpponent() {
   SearchTargets();
 
   const bool blocked = AreAlliesInFront();
-  if (blocked && !ignoreAlliesInFront) {
-    a->speed = 0;
-    SetDriveEffects(false);
-  } else {
-    a->speed = runSpeed;
-    SetDriveEffects(true);
-  }
+  if (blocked && !ignoreAlliesInFront) OnWayBlocked();
+  else OnWayFree();
+  if (dead_) return;
   actionTimer = 0;
 
   engine::Transform* far = AimTarget();
   distanceToTarget = far ? DistanceTo(*far) : kNoTargetDistance;
-  if (far && distanceToTarget < AttackRadius && attackCooldownTimer > shotInterval) {
+  if (far && InFiringPosition() && attackCooldownTimer > shotInterval && (!rules.firesOnlyInSight || hasLineOfSight)) {
     StartActionShooting();
     attackCooldownTimer = 0;
     return;
   }
   if (!far) return;
 
-  engine::Vector3 destination = far->position();
-  if (blocked) {
-    destination = transform().position();
-    destination.z += engine::Random::Value() > 0.5f ? kSideStep : -kSideStep;
-    actionInterval = engine::Random::Range(AIRefreshMin, AIRefreshMax);
-  }
+  engine::Vector3 destination = blocked ? SideStep() : far->position();
   actionTimer = kDecisionInterval;
-  if (engine::Transform* near = NearTarget()) destination = near->position();
-  a->SetDestination(destination + DestinationOffset());
+  if (engine::Transform* near = NearTarget(); near && rules.steersOntoNearTarget) destination = near->position();
+  a->SetDestination(rules.addsRunOffset ? destination + runOffset : destination);
   PinToGround();
+}
+
+engine::Vector3 VehicleCore::SideStep() {
+  engine::Vector3 destination = transform().position();
+  destination.z += engine::Random::Value() > 0.5f ? kSideStep : -kSideStep;
+  actionInterval = engine::Random::Range(AIRefreshMin, AIRefreshMax);
+  return destination;
+}
+
+void VehicleCore::OnWayFree() {
+  if (engine::NavMeshAgent* a = agent.Get()) a->speed = runSpeed;
+  SetDriveEffects(true);
+}
+
+void VehicleCore::OnWayBlocked() {
+  if (engine::NavMeshAgent* a = agent.Get()) a->speed = 0;
+  SetDriveEffects(false);
 }
 
 void VehicleCore::StartActionShooting() {
   currentAction = &VehicleCore::ActionShooting;
-  if (engine::ParticleSystem* fx = FiringParticles.Get()) {
-    fx->gameObject().SetActive(true);
-    fx->Play();
-  }
-  attackCooldownTimer = 0;
-  shootingDuration = DrawShootingDuration();
-  if (engine::Transform* far = AimTarget()) FireAt(*far);
-  if (HaltsForShot()) {
-    if (engine::NavMeshAgent* a = agent.Get()) a->SetIsStopped(true);
-    SetDriveEffects(false);
-  }
+  Fire();
+  const float closeRange = static_cast<float>(static_cast<int>(AttackRadius * 0.5f));
+  if (stopsWhenShoots || (Rules().haltsForCloseTarget && distanceToTarget < closeRange)) HaltForShot();
 }
 
-bool VehicleCore::HaltsForShot() const {
-  return stopsWhenShoots || distanceToTarget < static_cast<float>(static_cast<int>(AttackRadius * 0.5f));
+void VehicleCore::Fire() {
+  PlayMuzzle();
+  attackCooldownTimer = 0;
+  shootingDuration = DrawShootingDuration();
+  if (engine::Transform* target = AimTarget()) FireAt(*target);
+}
+
+void VehicleCore::HaltForShot() {
+  if (engine::NavMeshAgent* a = agent.Get()) a->SetIsStopped(true);
+  SetDriveEffects(false);
 }
 
 void VehicleCore::ActionShooting() {
   actionTimer += engine::Time::deltaTime();
   if (!(actionTimer > shootingDuration)) return;
-  if (engine::ParticleSystem* fx = FiringParticles.Get()) fx->gameObject().SetActive(false);
+  OnShootingEnded();
   StartActionMovingToOpponent();
+}
+
+void VehicleCore::OnShootingEnded() {
+  if (engine::ParticleSystem* fx = FiringParticles.Get()) fx->gameObject().SetActive(false);
+}
+
+void VehicleCore::PlayMuzzle() {
+  if (engine::ParticleSystem* fx = FiringParticles.Get()) {
+    fx->gameObject().SetActive(true);
+    fx->Play();
+  }
+}
+
+bool VehicleCore::BurstAt(const std::string& path, const engine::Transform& target, float damageMultiplier) {
+  // The burst at the target is the whole hit: no projectile flies.
+  engine::GameObject* burst = ResourceSpawner::Spawn(path, target.position());
+  if (!burst) return false;
+  engine::Debug::Log("TANK SHELL: " + gameObject().name + " at " + target.gameObject().name);
+  if (auto* g = burst->GetComponent<Grenade>()) {
+    g->damageMultiplier = damageMultiplier;
+    g->IsEnemy = IsEnemy();
+    g->ExplodeL();
+  }
+  return true;
 }
 
 // ---- Queries --------------------------------------------------------------------------------
@@ -213,7 +291,10 @@ bool VehicleCore::AreAlliesInFront() const {
   for (const auto& entry : OwnSide()) {
     const engine::GameObject* go = entry.Get();
     if (!go || go == &gameObject()) continue;
-    if (engine::math::Distance(go->transform().position(), from) < kAllyBlockDistance) return true;
+    if (engine::math::Distance(go->transform().position(), from) < kAllyBlockDistance) {
+      NoteBlockingAlly(*go);
+      return true;
+    }
   }
   return false;
 }
@@ -229,19 +310,19 @@ bool VehicleCore::EnemiesInFront() const {
 }
 
 void VehicleCore::CheckLineOfSight() {
-  engine::Transform* far = AimTarget();
-  if (!far) {
+  engine::Transform* target = AimTarget();
+  if (!target) {
     hasLineOfSight = false;
     return;
   }
-  if (DistanceTo(*far) < kSightFreeDistance) {
+  if (DistanceTo(*target) < Rules().sightFreeDistance) {
     hasLineOfSight = true;
     return;
   }
   const engine::Transform* eye = _raycastPoint.Get();
   const engine::Vector3 from = eye ? eye->position() : transform().position();
   engine::RaycastHit hit;
-  hasLineOfSight = !engine::Physics::Linecast(from, far->position() + engine::Vector3(0, kSightRayLift, 0), hit);
+  hasLineOfSight = !engine::Physics::Linecast(from, target->position() + engine::Vector3(0, kSightRayLift, 0), hit);
 }
 
 // ---- Timed calls ----------------------------------------------------------------------------
@@ -254,7 +335,7 @@ void VehicleCore::PickRunOffset() {
     if (!unit || !unit->IsTank) return;
   }
   runOffset = engine::Vector3(0, 0, static_cast<float>(engine::Random::Range(-200, 199)));
-  if (AreAlliesInFront()) ignoreAlliesInFront = true;
+  if (Rules().hasIgnoreFlag && AreAlliesInFront()) ignoreAlliesInFront = true;
 }
 
 void VehicleCore::SetNewOpponent(engine::Transform* target) {
@@ -278,18 +359,48 @@ void VehicleCore::OnRecieveDamage() {
   if (smoke->gameObject().activeSelf() != show) smoke->gameObject().SetActive(show);
 }
 
-bool VehicleCore::Crushes(const BaseCharacter& other) const { return other.IsEnemy() && !IsEnemy(); }
-
 void VehicleCore::OnTriggerEnter(engine::Collider* other) {
   if (dead_ || !other) return;
   auto* unit = other->gameObject().GetComponent<BaseCharacter>();
-  if (!unit || unit == this || !Crushes(*unit)) return;
+  if (!unit || unit == this) return;
+  const bool crushes =
+      Rules().crush == CrushRule::Ram ? unit->IsEnemy() != IsEnemy() : unit->IsEnemy() && !IsEnemy();
+  if (!crushes) return;
   float otherLoss = 0;
   float ownLoss = 0;
   CrushLosses(*unit, otherLoss, ownLoss);
   // Plain subtractions: each side notices at its own next check.
   unit->lives -= otherLoss;
   lives -= ownLoss;
+}
+
+void VehicleCore::CrushLosses(const BaseCharacter& other, float& otherLoss, float& ownLoss) const {
+  const VehicleRules& rules = Rules();
+  const int n = static_cast<int>(GameModel::PlayerTroops.size());
+  switch (rules.crush) {
+    case CrushRule::PlayerCrushesEnemies:
+      otherLoss = n < GameModel::fewTroopsThreshold ? 150.f : 60.f;
+      if (n < GameModel::veryFewTroopsThreshold) otherLoss *= 4.5f;
+      ownLoss = n < GameModel::fewTroopsThreshold ? rules.crushOwnLoss * 0.5f : rules.crushOwnLoss;
+      if (n < GameModel::veryFewTroopsThreshold) ownLoss *= rules.crushOwnVeryFewFactor;
+      return;
+    case CrushRule::Ram: {
+      float f = 1;
+      if (!IsEnemy()) {
+        f = GameModel::vehicles.size() > 2 ? 1.f : 0.f;
+        if (n < 5) f *= 0.5f;
+        if (n >= 8) f *= 1.5f;
+      }
+      // A rammed unit already below 0 lives costs nothing, and never heals the rammer.
+      ownLoss = f * std::max(other.lives, 0.f) * engine::Random::Value();
+      otherLoss = 100;
+      return;
+    }
+    case CrushRule::Spikes:
+      otherLoss = 100;
+      ownLoss = 0;
+      return;
+  }
 }
 
 // ---- Death ----------------------------------------------------------------------------------
@@ -314,8 +425,7 @@ void VehicleCore::Death() {
   CancelInvoke();
   if (GameSounds* sounds = GameSounds::Instance.Get()) sounds->PlaySplatSounds(transform().position());
   Bookkeeping();
-  LeaveRemains();
-  world().Destroy(&gameObject());
+  if (LeaveRemains()) world().Destroy(&gameObject());
 }
 
 void VehicleCore::DeathQuiet() {
@@ -324,12 +434,15 @@ void VehicleCore::DeathQuiet() {
   UnsubscribeEvents();
   CancelInvoke();
   Bookkeeping();
-  engine::Debug::Log("TANK LOST OFF THE MESH: " + gameObject().name);
+  engine::Debug::Log("TANK LOST QUIETLY: " + gameObject().name);
   world().Destroy(&gameObject());
 }
 
 engine::GameObject* VehicleCore::CreateHere(const engine::AssetRef<engine::Template>& tpl, const char* what) {
-  if (tpl.empty()) return nullptr;
+  if (tpl.empty()) {
+    engine::Debug::LogWarning(gameObject().name + ": no " + what + " template set");
+    return nullptr;
+  }
   const auto t = tpl.Get();
   if (!t) {
     engine::Debug::LogWarning(gameObject().name + ": no " + what + " template at '" + tpl.path() + "'");
@@ -338,8 +451,40 @@ engine::GameObject* VehicleCore::CreateHere(const engine::AssetRef<engine::Templ
   return engine::Instantiate(*t, transform().position(), transform().rotation());
 }
 
-void VehicleCore::SpawnDeathExplosion(const char* path) {
-  ResourceSpawner::Spawn(path, transform().position() + engine::Vector3(0, kDeathExplosionHeight, 0));
+void VehicleCore::SpawnDeathExplosion(const char* path, bool raised) {
+  const float lift = raised ? kDeathExplosionHeight : 0;
+  ResourceSpawner::Spawn(path, transform().position() + engine::Vector3(0, lift, 0));
+}
+
+void VehicleCore::LeaveHulk(const engine::AssetRef<engine::Template>& tpl, bool attacksAtOnce) {
+  engine::GameObject* hulk = CreateHere(tpl, "hulk");
+  SpawnDeathExplosion(kLargeExplosion);
+  if (!hulk) return;
+  // The hulk fights on for the same side, so it takes the side before it starts.
+  auto* unit = hulk->GetComponent<BaseCharacter>();
+  if (unit) {
+    if (IsEnemy()) unit->SetIsEnemy();
+    if (IsAlly()) unit->SetIsAlly();
+    if (attacksAtOnce) unit->RecieveCommandAttack();
+  }
+  if (IsEnemy()) GameModel::RegisterEnemyTroop(&hulk->transform());
+  else GameModel::RegisterDeployedUnit(&hulk->transform());
+  engine::Debug::Log("TANK HULK: " + gameObject().name + " fights on as " + hulk->name);
+}
+
+void VehicleCore::LeaveWreck(const engine::AssetRef<engine::Template>& tpl, const char* explosion, bool raised) {
+  engine::GameObject* left = CreateHere(tpl, "wreck");
+  SpawnDeathExplosion(explosion, raised);
+  if (left) engine::Debug::Log("TANK WRECK: " + gameObject().name + " left " + left->name);
+}
+
+void VehicleCore::LeaveHulkOrDestroyedTemplate(bool hulkAttacksAtOnce) {
+  if (_damagedStates.empty()) {
+    LeaveWreck(DestroyedTemplate, kLargeExplosion, true);
+    return;
+  }
+  const int i = engine::Random::Range(0, static_cast<int>(_damagedStates.size()) - 1);
+  LeaveHulk(_damagedStates[static_cast<size_t>(i)], hulkAttacksAtOnce);
 }
 
 void VehicleCore::Reflect(engine::Reflector<VehicleCore>& r) {
@@ -355,7 +500,9 @@ void VehicleCore::Reflect(engine::Reflector<VehicleCore>& r) {
       .Field("_tankTreadA", &VehicleCore::_tankTreadA)
       .Field("_tankTreadB", &VehicleCore::_tankTreadB)
       .Field("AIRefreshMin", &VehicleCore::AIRefreshMin)
-      .Field("AIRefreshMax", &VehicleCore::AIRefreshMax);
+      .Field("AIRefreshMax", &VehicleCore::AIRefreshMax)
+      .Field("_damagedStates", &VehicleCore::_damagedStates)
+      .Field("offNavMeshTime", &VehicleCore::offNavMeshTime);
   r.Method("PickRunOffset", &VehicleCore::PickRunOffset)
       .Method("EnableAgent", &VehicleCore::EnableAgent)
       .Method("StartActionMovingToOpponent", &VehicleCore::StartActionMovingToOpponent)

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "app/BattleReport.h"
 #include "app/BattleTrace.h"
 #include "app/Cli.h"
@@ -66,7 +68,8 @@ TEST(BattleReportTest, OneSeedAndArmyGiveTheSameReportAndTrace) {
   const auto dir = std::filesystem::temp_directory_path();
   std::string reports[2], traces[2];
   for (int i = 0; i < 2; ++i) {
-    const auto trace = dir / ("varndel-battle-trace-" + std::to_string(i) + ".jsonl");
+    // Named for this process: other test runs on the machine write their own traces at once.
+    const auto trace = dir / ("varndel-battle-trace-" + std::to_string(::getpid()) + "-" + std::to_string(i) + ".jsonl");
     CliRun r = Cli({"battle", "--level", "3", "--seed", "1", "--army", "Pistolman:3,Swordsman:3", "--seconds", "40",
                  "--trace", trace.string()});
     ASSERT_EQ(r.code, varndel::kOk) << r.err;

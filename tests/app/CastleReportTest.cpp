@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "app/CastleReport.h"
 #include "app/Cli.h"
 
@@ -68,7 +70,7 @@ TEST(CastleReportTest, AVictoryAtALocationStoresItsStarAndTheMapShowsIt) {
 }
 
 TEST(CastleReportTest, OneSeedGivesTheSameReportAndTrace) {
-  const auto dir = std::filesystem::temp_directory_path() / "varndel_castle_report_test";
+  const auto dir = std::filesystem::temp_directory_path() / ("varndel_castle_report_" + std::to_string(::getpid()));
   std::filesystem::create_directories(dir);
   std::string reports[2], traces[2];
   for (int i = 0; i < 2; ++i) {

@@ -137,14 +137,15 @@ TEST_F(EnemySpawnPointTest, PointRemovesItselfBelowTheChance) {
 
 TEST_F(EnemySpawnPointTest, MissingTemplateSkipsTheUnitAndKeepsThePoint) {
   Prefs::SetInt("LEVEL", 5);
-  UseRoster({UnitType::DarkTankHumvee});
+  // Every unit kind has a template; "Default" names none.
+  UseRoster({UnitType::Default});
   Script().Real(0).Real(0.9f).Int(0).Int(30).Int(30);
   EnemySpawnPoint* p = Point({0, 0, 0}, 0.5f);
   Frames(3);
   EXPECT_EQ(GameModel::enemyTroops.size(), 0u);
   EXPECT_EQ(p->spawnCount, 0);
-  EXPECT_EQ(p->kind, UnitType::DarkTankHumvee);
-  EXPECT_TRUE(log.Contains("no template 'Units/DarkTankHumvee'"));
+  EXPECT_EQ(p->kind, UnitType::Default);
+  EXPECT_TRUE(log.Contains("no template 'Units/Default'"));
 }
 
 TEST_F(EnemySpawnPointTest, SpawnerAttacksWithFourUnitsAtMostEvery25Seconds) {

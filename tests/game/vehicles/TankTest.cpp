@@ -17,7 +17,7 @@
 #include "game/battle/ResourceSpawner.h"
 #include "game/units/BaseCharacter.h"
 #include "game/vehicles/TankCharacter.h"
-#include "support/GameTest.h"
+#include "VehicleTest.h"
 
 namespace {
 
@@ -28,52 +28,11 @@ using game::GameModel;
 using game::TankCharacter;
 using game::VehicleCore;
 
-class TankTest : public testing_support::GameTest {
+class TankTest : public testing_support::VehicleTest {
  protected:
-  TankTest() {
-    game::Manager::ResetStatics();
-    auto* ground = w().CreateObject("Ground")->AddComponent<engine::NavMeshSurface>();
-    ground->size = {200, 0, 200};
-    w().Module<engine::NavMesh>().Build();
-  }
-  ~TankTest() override { game::Manager::ResetStatics(); }
-
-  engine::ScriptedRandom& Script() {
-    auto s = std::make_unique<engine::ScriptedRandom>();
-    auto* raw = s.get();
-    w().SetRandom(std::move(s));
-    return *raw;
-  }
   // The enemy tank template, started (one frame), facing +z.
   TankCharacter* SpawnTank(Vector3 p, bool enemy = true, bool start = true) {
-    GameObject* go = game::ResourceSpawner::Spawn("Units/DarkTankM3A3", p);
-    EXPECT_NE(go, nullptr);
-    auto* t = go->GetComponent<TankCharacter>();
-    if (enemy) {
-      t->SetIsEnemy();
-      GameModel::RegisterEnemyTroop(&go->transform());
-    }
-    if (start) Frames(1);
-    return t;
-  }
-  BaseCharacter* MakeUnit(Vector3 p, bool enemy, bool listed = true) {
-    GameObject* go = w().CreateObject(enemy ? "EnemyUnit" : "PlayerUnit");
-    go->transform().SetPosition(p);
-    go->AddComponent<engine::BoxCollider>();
-    auto* u = go->AddComponent<BaseCharacter>();
-    u->lives = 100;
-    u->_isEnemy = enemy;
-    if (!listed) return u;
-    if (enemy) GameModel::RegisterEnemyTroop(&go->transform());
-    else GameModel::RegisterDeployedUnit(&go->transform());
-    return u;
-  }
-  static bool In(VehicleCore* t, VehicleCore::Action a) { return t->currentAction == a; }
-  int CountNamed(const std::string& name) {
-    int n = 0;
-    for (GameObject* r : w().roots())
-      if (r->name == name && !r->destroyRequested()) ++n;
-    return n;
+    return SpawnVehicle<TankCharacter>("Units/DarkTankM3A3", p, enemy, start);
   }
 };
 
@@ -284,6 +243,7 @@ TEST_F(TankTest, EveryWeaponAndVehicleTemplateLoads) {
   const char* paths[] = {"Units/DarkTankM3A3", "Units/DarkTankM3A3Damaged", "Units/DarkTankM3A3Wreck",
                          "Troops/PlayerTank", "Troops/PlayerTankDamaged", "Troops/PlayerTankWreck",
                          "Projectiles/Arrow", "Projectiles/Bullet", "Projectiles/Shell", "Projectiles/MissileBase",
+                         "Projectiles/MissileEnemy",
                          "Projectiles/ArrowHit", "Projectiles/BulletHit", "Projectiles/ShellHit", "Projectiles/ShellHitAir"};
   for (const char* path : paths) {
     std::string error;

@@ -1,0 +1,89 @@
+// Drawing cost of the level-25 army battle at 1280 x 720 in a hidden window (Mesa's software
+// rasteriser under Xvfb: run it as `tests/window/with-display build/release/bench/window_bench`),
+// beside the simulation's own frame cost. Every sixth battle frame is drawn; counters are
+// milliseconds per frame: sim_ms (world step), build_ms (gathering the draw list), draw_ms
+// (OpenGL until finished), with the mesh instances, world triangles, UI items and draw calls.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <sstream>
+
+#include "app/BattleReport.h"
+#include "engine/core/World.h"
+#include "engine/window/DrawList.h"
+#include "engine/window/Gl.h"
+#include "engine/window/GlRenderer.h"
+#include "engine/window/Window.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+void BM_DrawBattle(benchmark::State& state) {
+  engine::WindowOptions wo;
+  wo.width = 1280;
+  wo.height = 720;
+  wo.hidden = true;
+  wo.vsync = false;
+  std::string error;
+  auto window = engine::Window::Open(wo, error);
+  engine::GlRenderer renderer;
+  if (!window || !renderer.Init(VARNDEL_FONT_FILE, error)) {
+    state.SkipWithError(("no window: " + error).c_str());
+    return;
+  }
+  engine::StandInStyle style;
+  style.byTag["Enemy"] = {0.8f, 0.22f, 0.18f, 1};
+  double buildMs = 0, drawMs = 0, simMs = 0;
+  Clock::time_point lastEnd;
+  int64_t frames = 0, drawn = 0;
+  size_t instances = 0, triangles = 0, uiItems = 0;
+  int calls = 0;
+  for (auto _ : state) {
+    varndel::BattleOptions options;
+    options.level = 25;
+    options.seed = 3;
+    options.timeLimit = 60;
+    options.afterBattleFrame = [&](engine::World& world) {
+      const auto start = Clock::now();
+      // The time since the last call is one battle frame of the simulation.
+      if (frames > 0) simMs += Ms(start - lastEnd);
+      if (frames++ % 6 == 0) {
+        window->ApplySize(world);
+        const auto t0 = Clock::now();
+        const engine::DrawList list = engine::BuildDrawList(world, style);
+        const auto t1 = Clock::now();
+        renderer.Draw(list, window->width(), window->height());
+        glFinish();
+        const auto t2 = Clock::now();
+        buildMs += Ms(t1 - t0);
+        drawMs += Ms(t2 - t1);
+        ++drawn;
+        instances = std::max(instances, list.meshInstanceCount());
+        triangles = std::max(triangles, list.unlit.size() / 3);
+        uiItems = std::max(uiItems, list.ui.size());
+        calls = std::max(calls, renderer.drawCalls());
+      }
+      lastEnd = Clock::now();
+    };
+    varndel::BattleResult result;
+    std::ostringstream err;
+    frames = 0;
+    varndel::RunBattle(options, result, nullptr, err);
+  }
+  const double perDrawn = drawn > 0 ? 1.0 / static_cast<double>(drawn) : 0;
+  state.counters["sim_ms"] = frames > 1 ? simMs / static_cast<double>(frames - 1) : 0;
+  state.counters["build_ms"] = buildMs * perDrawn;
+  state.counters["draw_ms"] = drawMs * perDrawn;
+  state.counters["instances"] = static_cast<double>(instances);
+  state.counters["world_tris"] = static_cast<double>(triangles);
+  state.counters["ui_items"] = static_cast<double>(uiItems);
+  state.counters["draw_calls"] = calls;
+}
+
+}  // namespace
+
+BENCHMARK(BM_DrawBattle)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+BENCHMARK_MAIN();

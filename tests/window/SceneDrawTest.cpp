@@ -1,0 +1,244 @@
+// Drawing a known scene in a hidden window: pixels where the camera and the layout put things,
+// many units in few draw calls, window events as input, a resize re-laying the UI.
+#include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
+
+#include "engine/EngineTypes.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/InputModule.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderModule.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/window/DrawList.h"
+#include "engine/window/GlRenderer.h"
+#include "engine/window/Window.h"
+
+namespace {
+
+using engine::Color;
+using engine::Vector2;
+using engine::Vector3;
+
+constexpr int kW = 320, kH = 180;
+
+struct Rgb {
+  int r, g, b;
+};
+Rgb PixelAt(const engine::Image8& img, int x, int yFromBottom) {
+  const uint32_t p = img.At(x, img.height - 1 - yFromBottom);
+  return {static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 255), static_cast<int>((p >> 8) & 255)};
+}
+bool IsRed(Rgb p) { return p.r > 80 && p.r > 3 * p.g && p.r > 3 * p.b; }
+bool IsGreen(Rgb p) { return p.g > 150 && p.r < 60 && p.b < 60; }
+
+class SceneDrawTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { engine::RegisterEngineTypes(); }
+  void SetUp() override {
+    engine::WindowOptions o;
+    o.width = kW;
+    o.height = kH;
+    o.hidden = true;
+    o.vsync = false;
+    std::string error;
+    window = engine::Window::Open(o, error);
+    ASSERT_TRUE(window) << error;
+    ASSERT_TRUE(renderer.Init(VARNDEL_FONT_FILE, error)) << error;
+    FreshWorld();
+  }
+  void FreshWorld() {
+    world.reset();
+    world = std::make_unique<engine::World>(7);
+    window->ApplySize(*world);
+  }
+  void TearDown() override { world.reset(); }
+
+  engine::Camera* AddCamera(bool orthographic) {
+    auto* o = world->CreateObject("Main Camera");
+    o->tag = "MainCamera";
+    auto* c = o->AddComponent<engine::Camera>();
+    c->orthographic = orthographic;
+    c->clearFlags = engine::CameraClearFlags::SolidColor;
+    c->backgroundColor = Color::Black();
+    return c;
+  }
+  engine::GameObject* AddBox(Vector3 at, Color color) {
+    auto* o = world->CreateObject("Box");
+    o->transform().SetPosition(at);
+    o->AddComponent<engine::MeshFilter>()->mesh = "Cube";
+    o->AddComponent<engine::MeshRenderer>()->material()->SetColor(color);
+    return o;
+  }
+  engine::GameObject* AddButton(const engine::Rect& r, Color color) {
+    auto* canvas = world->CreateObject("Canvas");
+    canvas->AddComponent<engine::RectTransform>();
+    canvas->AddComponent<engine::Canvas>();
+    auto* b = world->CreateObject("Button", &canvas->transform());
+    b->AddComponent<engine::RectTransform>()->SetScreenRect(r);
+    b->AddComponent<engine::Image>()->color = color;
+    b->AddComponent<engine::Button>();
+    return b;
+  }
+  engine::Image8 Draw() {
+    world->Step();
+    list = engine::BuildDrawList(*world);
+    renderer.Draw(list, window->width(), window->height());
+    return renderer.ReadPixels(window->width(), window->height());
+  }
+
+  std::unique_ptr<engine::Window> window;
+  engine::GlRenderer renderer;
+  std::unique_ptr<engine::World> world;
+  engine::DrawList list;
+};
+
+TEST_F(SceneDrawTest, TheCameraPutsARedBoxLeftOfCentreAndTheButtonDrawsAtItsRect) {
+  for (bool ortho : {false, true}) {
+    SCOPED_TRACE(ortho ? "orthographic" : "perspective");
+    FreshWorld();
+    engine::Camera* cam = AddCamera(ortho);
+    AddBox({-2, 0, 10}, Color::Red());
+    AddButton({240, 20, 60, 30}, Color::Green());
+    const engine::Image8 img = Draw();
+    ASSERT_EQ(img.width, kW);
+    const Vector3 s = cam->WorldToScreenPoint({-2, 0, 10});
+    ASSERT_LT(s.x, kW / 2.f);
+    EXPECT_TRUE(IsRed(PixelAt(img, static_cast<int>(s.x), static_cast<int>(s.y))));
+    // Its mirror image right of centre is background.
+    const Rgb mirror = PixelAt(img, kW - static_cast<int>(s.x), static_cast<int>(s.y));
+    EXPECT_LT(mirror.r + mirror.g + mirror.b, 30);
+    EXPECT_TRUE(IsGreen(PixelAt(img, 270, 35)));
+    EXPECT_TRUE(IsGreen(PixelAt(img, 241, 21)));
+    EXPECT_FALSE(IsGreen(PixelAt(img, 238, 35)));
+    EXPECT_FALSE(IsGreen(PixelAt(img, 270, 52)));
+  }
+}
+
+TEST_F(SceneDrawTest, ADisabledButtonIsDimmedAndAnInactiveOneIsNotDrawn) {
+  AddCamera(false);
+  auto* b = AddButton({100, 50, 80, 40}, Color::Green());
+  const int lit = PixelAt(Draw(), 140, 70).g;
+  b->GetComponent<engine::Button>()->interactable = false;
+  const int dim = PixelAt(Draw(), 140, 70).g;
+  EXPECT_LT(dim, lit * 0.6);
+  EXPECT_GT(dim, 20);
+  b->SetActive(false);
+  EXPECT_LT(PixelAt(Draw(), 140, 70).g, 10);
+}
+
+TEST_F(SceneDrawTest, SixteenHundredUnitsDrawInOneInstancedCallPerShape) {
+  AddCamera(false)->transform().SetPosition({0, 30, -60});
+  for (int i = 0; i < 1600; ++i) {
+    auto* u = world->CreateObject("Unit");
+    u->transform().SetPosition({static_cast<float>(i % 40) * 2 - 40, 0, static_cast<float>(i / 40) * 2});
+    u->AddComponent<engine::CapsuleCollider>();
+    if (i % 2) u->tag = "Enemy";
+  }
+  engine::StandInStyle style;
+  style.byTag["Enemy"] = Color::Red();
+  world->Step();
+  list = engine::BuildDrawList(*world, style);
+  renderer.Draw(list, kW, kH);
+  EXPECT_EQ(list.opaque[static_cast<size_t>(engine::MeshKind::Capsule)].size(), 1600u);
+  EXPECT_EQ(renderer.drawCalls(), 1);
+  const auto& first = list.opaque[static_cast<size_t>(engine::MeshKind::Capsule)];
+  EXPECT_EQ(first[1].color, Color::Red());
+  EXPECT_EQ(first[0].color, style.ground);
+}
+
+TEST_F(SceneDrawTest, WindowEventsBecomeTheFramesInput) {
+  auto& input = world->Module<engine::InputModule>();
+  auto push = [](SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); };
+  SDL_Event down{};
+  down.type = SDL_MOUSEBUTTONDOWN;
+  down.button.button = SDL_BUTTON_LEFT;
+  down.button.x = 10;
+  down.button.y = 20;
+  push(down);
+  SDL_Event key{};
+  key.type = SDL_KEYDOWN;
+  key.key.keysym.sym = SDLK_LSHIFT;
+  push(key);
+  SDL_Event finger{};
+  finger.type = SDL_FINGERDOWN;
+  finger.tfinger.fingerId = 9001;
+  finger.tfinger.x = 0.5f;
+  finger.tfinger.y = 0.25f;
+  push(finger);
+  finger.tfinger.fingerId = 9002;
+  push(finger);
+  ASSERT_TRUE(window->PumpEvents(*world));
+  world->Step();
+  EXPECT_TRUE(input.GetMouseButtonDown(0));
+  EXPECT_EQ(input.mousePosition(), Vector2(10.5f, kH - 20.5f));
+  EXPECT_TRUE(input.GetKeyDown("left shift"));
+  ASSERT_EQ(input.touchCount(), 2);
+  EXPECT_EQ(input.touches()[0].fingerId, 0);
+  EXPECT_EQ(input.touches()[1].fingerId, 1);
+  EXPECT_EQ(input.touches()[0].position, Vector2(kW * 0.5f, kH * 0.75f));
+  EXPECT_EQ(input.touches()[0].phase, engine::TouchPhase::Began);
+
+  // Lifting the first finger frees its id for the next touch; the second keeps its own.
+  finger.type = SDL_FINGERUP;
+  finger.tfinger.fingerId = 9001;
+  push(finger);
+  finger.type = SDL_FINGERDOWN;
+  finger.tfinger.fingerId = 9003;
+  push(finger);
+  ASSERT_TRUE(window->PumpEvents(*world));
+  world->Step();
+  std::vector<int> ids;
+  for (const auto& t : input.touches()) ids.push_back(t.fingerId);
+  EXPECT_EQ(ids, (std::vector<int>{0, 1, 0}));
+  EXPECT_EQ(input.touches()[0].phase, engine::TouchPhase::Ended);
+
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  push(quit);
+  EXPECT_FALSE(window->PumpEvents(*world));
+}
+
+TEST_F(SceneDrawTest, AWindowSizeChangeReLaysTheUi) {
+  AddCamera(false);
+  auto* canvas = world->CreateObject("Canvas");
+  canvas->AddComponent<engine::RectTransform>();
+  auto* c = canvas->AddComponent<engine::Canvas>();
+  c->referenceResolution = {320, 180};
+  auto* bar = world->CreateObject("Bar", &canvas->transform());
+  auto* rt = bar->AddComponent<engine::RectTransform>();
+  rt->anchorMin = {0, 0};
+  rt->anchorMax = {1, 0};
+  rt->pivot = {0.5f, 0};
+  rt->sizeDelta = {0, 20};
+  bar->AddComponent<engine::Image>()->color = Color::Green();
+  EXPECT_TRUE(IsGreen(PixelAt(Draw(), kW - 2, 5)));
+
+  window->SetSize(640, 360);
+  bool resized = false;
+  for (int i = 0; i < 100 && !resized; ++i) {
+    SDL_Delay(10);
+    window->PumpEvents(*world);
+    resized = engine::Screen::width() == 640;
+  }
+  ASSERT_TRUE(resized);
+  EXPECT_EQ(engine::Screen::height(), 360);
+  // As the play loop does every frame: the new size reaches the buffers at the next swap.
+  window->Present();
+  const engine::Image8 img = Draw();
+  ASSERT_EQ(img.width, 640);
+  // Stretched across the wider screen and scaled with it: twice as tall.
+  EXPECT_EQ(rt->rect(), (engine::Rect{0, 0, 640, 40}));
+  EXPECT_TRUE(IsGreen(PixelAt(img, 638, 5)));
+  EXPECT_TRUE(IsGreen(PixelAt(img, 320, 38)));
+  EXPECT_FALSE(IsGreen(PixelAt(img, 320, 42)));
+}
+
+}  // namespace
