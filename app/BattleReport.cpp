@@ -30,6 +30,7 @@
 #include "game/campaign/ButtonSelectCharacter.h"
 #include "game/campaign/ColorSelectButton.h"
 #include "game/campaign/ColorSelectController.h"
+#include "game/services/PrivacyPolicy.h"
 
 namespace varndel {
 
@@ -133,6 +134,20 @@ int RunBattle(const BattleOptions& options, BattleResult& result, std::ostream* 
       const auto* hud = game::GameUI::Instance.Get();
       return !hud || !hud->_blackLoadingOverlay || !hud->_blackLoadingOverlay->activeInHierarchy();
     }, 300);
+    // The store is fresh, so the consent notice comes first: tick the agreement and accept.
+    auto noticeShowing = [] {
+      const game::PrivacyPolicy* policy = game::PrivacyPolicy::Instance.Get();
+      return policy && policy->IsPolicyActive();
+    };
+    if (player.Until(noticeShowing, 60)) {
+      const game::PrivacyPolicy* policy = game::PrivacyPolicy::Instance.Get();
+      if (const auto* box = policy->_startPolicyToggle.Get()) player.ClickObject(&box->gameObject());
+      if (const auto* accept = policy->_acceptStartPolicyButton.Get()) player.ClickObject(&accept->gameObject());
+      if (noticeShowing()) {
+        err << "varndel battle: the consent notice could not be accepted\n";
+        return kFailure;
+      }
+    }
     player.Frames(2);
     game::CharacterManager* army = game::CharacterManager::Instance.Get();
     engine::Camera* camera = engine::Camera::main();

@@ -24,6 +24,8 @@
 #include "game/campaign/NotificationWindow.h"
 #include "game/presentation/MaterialsSettings.h"
 #include "game/services/AnalyticsLog.h"
+#include "game/services/InterstitialIntegration.h"
+#include "game/services/PrivacyPolicy.h"
 
 namespace varndel {
 
@@ -32,6 +34,8 @@ void FreshProcessState() {
   game::GameController::ResetStatics();
   game::AdaptiveTimeScale::ResetStatics();
   game::AnalyticsLog::ResetStatics();
+  game::PrivacyPolicy::ResetStatics();
+  game::InterstitialIntegration::ResetStatics();
   game::Manager::ResetStatics();
   game::Mobile::ResetStatics();
   game::CharacterManager::ResetStatics();

@@ -96,6 +96,41 @@ std::vector<std::string> Resources::ListImpl(std::type_index kindType) {
   return out;
 }
 
+namespace {
+
+// The load under way on this thread: how deep loads are nested and what they have made.
+thread_local int loadDepth = 0;
+thread_local size_t loadObjects = 0;
+
+// The deepest nesting of objects and lists in a JSON text, found without parsing it (strings and
+// their escapes skipped), so a file nested past the limit is refused before anything recurses.
+int JsonNesting(std::string_view text, int limit) {
+  int depth = 0, deepest = 0;
+  bool inString = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+      if (deepest > limit) return deepest;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+}  // namespace
+
+bool Resources::SpendObjects(size_t n) {
+  loadObjects += n;
+  return loadObjects <= kMaxObjects;
+}
+
 std::shared_ptr<const Asset> Resources::LoadImpl(std::type_index kindType, const std::string& path, std::string* error) {
   auto it = Kinds().find(kindType);
   if (it == Kinds().end()) {
@@ -114,14 +149,31 @@ std::shared_ptr<const Asset> Resources::LoadImpl(std::type_index kindType, const
   };
   if (auto f = kind.failed.find(path); f != kind.failed.end()) return report(f->second);
   if (!SafePath(path)) return report("Resources: bad resource path '" + path + "'");
+  const std::string fileName = kind.folder + "/" + path + ".json";
+  if (loadDepth >= kMaxLoadDepth) {
+    // Not remembered as failed: the same asset loaded from less deep down is fine.
+    const std::string msg = fileName + ": assets nested more than " + std::to_string(kMaxLoadDepth) +
+                            " deep (a chain of templates that use templates)";
+    if (error) *error = msg;
+    else Debug::LogOnce("asset:" + kind.folder + "/" + path, msg);
+    return nullptr;
+  }
   const auto file = FileFor(kind, path);
   std::ifstream in(file);
   if (!in) return report("Resources: no " + kind.folder + " asset at '" + path + "'");
   std::stringstream ss;
   ss << in.rdbuf();
-  Json json = Json::parse(ss.str(), nullptr, false);
-  const std::string fileName = kind.folder + "/" + path + ".json";
+  const std::string text = ss.str();
+  if (JsonNesting(text, kMaxNesting) > kMaxNesting)
+    return report(fileName + ": values nested more than " + std::to_string(kMaxNesting) + " deep");
+  Json json = Json::parse(text, nullptr, false);
   if (json.is_discarded()) return report(fileName + ": not valid JSON");
+  struct Nest {
+    Nest() {
+      if (loadDepth++ == 0) loadObjects = 0;
+    }
+    ~Nest() { --loadDepth; }
+  } nest;
   // Put a placeholder first so that a loader that asks for itself (a cycle) gets an error.
   kind.failed[path] = fileName + ": refers to itself";
   AssetLoadResult result = kind.loader(path, fileName, json);

@@ -63,6 +63,15 @@ class Resources {
   static const std::filesystem::path& Root();
   /// Forgets every loaded asset, so the next Load reads the files again.
   static void ClearCache();
+  /// Bounds that every load works within, so that no asset file can drive the loader past the
+  /// stack or through memory: nesting of JSON values (objects, lists, field values), assets loaded
+  /// from inside other loads (a chain of template parents), and objects made by one load.
+  static constexpr int kMaxNesting = 256;
+  static constexpr int kMaxLoadDepth = 64;
+  static constexpr size_t kMaxObjects = 100000;
+  /// Counts `n` objects against the budget of the outermost load under way; false once over it.
+  static bool SpendObjects(size_t n);
+
   /// Adds an asset built in code under a path (tests, generated content).
   template <class T>
   static void Add(const std::string& path, std::shared_ptr<T> asset) {

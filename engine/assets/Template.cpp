@@ -30,8 +30,33 @@ bool ReadVec(const Json& j, Vector3& v, const std::string& where, const char* ke
   return false;
 }
 
+struct TreeSize {
+  size_t objects = 0;
+  int height = 0;  ///< levels of objects, the root's included
+};
+
+TreeSize SizeOf(const ObjectDesc& d) {
+  TreeSize size{1, 1};
+  for (const auto& ch : d.children) {
+    const TreeSize c = SizeOf(ch);
+    size.objects += c.objects;
+    size.height = std::max(size.height, c.height + 1);
+  }
+  return size;
+}
+
+std::string DepthText() {
+  return "objects nested more than " + std::to_string(Resources::kMaxNesting) + " deep";
+}
+
+std::string ObjectBudgetText() {
+  return "more than " + std::to_string(Resources::kMaxObjects) + " objects in one load";
+}
+
+// `depth` is the object's level in the tree being read (the root is 1); templates merged in count
+// with their whole height, so no chain of instances builds a tree deeper than the limit.
 bool ApplyObject(const Json& j, ObjectDesc& out, bool isNew, const std::string& file, const std::string& path,
-                 const std::string& parentScope, std::string& error) {
+                 const std::string& parentScope, int depth, std::string& error) {
   const std::string where = Where(file, path);
   if (!j.is_object()) {
     error = where + ": expected an object";
@@ -54,6 +79,9 @@ bool ApplyObject(const Json& j, ObjectDesc& out, bool isNew, const std::string& 
       error = where + " field 'template': " + loadError;
       return false;
     }
+    const TreeSize size = SizeOf(base->root);
+    if (depth + size.height - 1 > Resources::kMaxNesting) return error = where + " field 'template': " + DepthText(), false;
+    if (!Resources::SpendObjects(size.objects)) return error = where + " field 'template': " + ObjectBudgetText(), false;
     out = base->root;
     scope = path;
     Rescope(out, scope);
@@ -69,7 +97,7 @@ bool ApplyObject(const Json& j, ObjectDesc& out, bool isNew, const std::string& 
       if (!v.is_string()) return error = where + " field 'tag': expected a text", false;
       out.tag = v.get<std::string>();
     } else if (key == "layer") {
-      if (!v.is_number_integer() || v.get<int>() < 0 || v.get<int>() > 31)
+      if (!v.is_number_integer() || v.get<int64_t>() < 0 || v.get<int64_t>() > 31)
         return error = where + " field 'layer': expected a whole number from 0 to 31", false;
       out.layer = v.get<int>();
     } else if (key == "active") {
@@ -144,11 +172,13 @@ bool ApplyObject(const Json& j, ObjectDesc& out, bool isNew, const std::string& 
           }
       }
       if (target) {
-        if (!ApplyObject(c, *target, false, file, Join(path, childName), scope, error)) return false;
+        if (!ApplyObject(c, *target, false, file, Join(path, childName), scope, depth + 1, error)) return false;
       } else {
+        if (depth >= Resources::kMaxNesting) return error = where + " field 'children': " + DepthText(), false;
+        if (!Resources::SpendObjects(1)) return error = where + " field 'children': " + ObjectBudgetText(), false;
         ObjectDesc fresh;
         fresh.name = childName;
-        if (!ApplyObject(c, fresh, true, file, Join(path, childName), scope, error)) return false;
+        if (!ApplyObject(c, fresh, true, file, Join(path, childName), scope, depth + 1, error)) return false;
         out.children.push_back(std::move(fresh));
       }
     }
@@ -219,7 +249,7 @@ std::string ResolveObjectPath(const std::string& scope, const std::string& path)
 
 bool ParseObjectDesc(const Json& j, ObjectDesc& out, const std::string& file, const std::string& path,
                      const std::string& scope, std::string& error) {
-  return ApplyObject(j, out, true, file, path, scope, error);
+  return ApplyObject(j, out, true, file, path, scope, 1, error);
 }
 
 bool ValidateTree(const std::vector<const ObjectDesc*>& roots, const std::vector<std::string>& rootPaths,

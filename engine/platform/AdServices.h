@@ -1,56 +1,55 @@
-// The ad networks the game talks to, as interfaces: the engine's own ad service, a network that
-// preloads interstitials, and a network that serves ads by placement on request.
+// The three ad services the game shows interstitials through, as interfaces: the engine's own ad
+// service, an ad network that caches interstitials at named locations, and one that preloads a
+// single interstitial. Every call is fire-and-forget: the game asks yes-or-no questions (ready,
+// cached, preloaded) and reads no callback.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/platform/ServiceCredentials.h"
 
 namespace engine {
 
-enum class AdResult { Finished, Skipped, Failed };
-/// Called once when a shown ad closes; only for a Show that returned true.
-using AdDone = std::function<void(AdResult)>;
+/// The location-based network's default location, where the game caches and shows.
+inline constexpr const char* kDefaultAdLocation = "Default";
 
 class IEngineAdService {
  public:
   virtual ~IEngineAdService() = default;
+  /// Once initialized the service loads its default ad on its own, and the next after a show.
   virtual void Initialize(const Secret& gameId, bool testMode) = 0;
   virtual bool isInitialized() const = 0;
-  /// Starts loading an interstitial for `placement`; IsReady says when it has arrived.
-  virtual void Load(const std::string& placement) = 0;
-  virtual bool IsReady(const std::string& placement) const = 0;
-  /// False (and nothing shown) when the placement is not ready. A shown ad is used up.
-  virtual bool Show(const std::string& placement, AdDone done = {}) = 0;
-  /// Consent as the service's metadata, e.g. ("gdpr.consent", true).
-  virtual void SetConsentMetaData(const std::string& key, bool value) = 0;
-};
-
-class IPreloadAdNetwork {
- public:
-  virtual ~IPreloadAdNetwork() = default;
-  virtual void Initialize(const Secret& appId, const Secret& appKey) = 0;
-  virtual bool isInitialized() const = 0;
-  virtual void CacheInterstitial(const std::string& location) = 0;
-  /// Cached and loaded: ready to show at once.
-  virtual bool IsCached(const std::string& location) const = 0;
-  /// False when nothing is cached for `location`. Showing uses the cached ad up.
-  virtual bool ShowInterstitial(const std::string& location, AdDone done = {}) = 0;
-  virtual void SetUserConsent(bool consent) = 0;
+  virtual bool IsReady() const = 0;
+  /// Shows the default ad; false, and nothing shown, when none is ready.
+  virtual bool Show() = 0;
 };
 
 class ILocationAdNetwork {
  public:
   virtual ~ILocationAdNetwork() = default;
-  virtual void Initialize(const Secret& appKey) = 0;
+  /// Creates the network's SDK with the app's id and signature.
+  virtual void Initialize(const Secret& appId, const Secret& appSignature) = 0;
   virtual bool isInitialized() const = 0;
-  /// Requests and loads an interstitial for `placement`.
-  virtual void Request(const std::string& placement) = 0;
-  virtual bool IsReady(const std::string& placement) const = 0;
-  /// False when the placement is not ready. Showing uses the loaded ad up.
-  virtual bool Show(const std::string& placement, AdDone done = {}) = 0;
-  virtual void SetConsent(bool consent) = 0;
+  virtual void CacheInterstitial(const std::string& location) = 0;
+  virtual bool HasInterstitial(const std::string& location) const = 0;
+  /// False, and nothing shown, when nothing is cached at `location`. A shown ad is used up.
+  virtual bool ShowInterstitial(const std::string& location) = 0;
+  /// The consent setting: while restricted, the network collects no personal data.
+  virtual void SetRestrictDataCollection(bool restricted) = 0;
+};
+
+class IPreloadAdNetwork {
+ public:
+  virtual ~IPreloadAdNetwork() = default;
+  /// Initializes the network's SDK and hands it the app's SDK key.
+  virtual void Initialize(const Secret& sdkKey) = 0;
+  virtual bool isInitialized() const = 0;
+  virtual void PreloadInterstitial() = 0;
+  virtual bool IsInterstitialReady() const = 0;
+  /// False, and nothing shown, when nothing is preloaded. A shown ad is used up.
+  virtual bool ShowInterstitial() = 0;
+  /// The consent setting, in the network's own form: the text "true" or "false".
+  virtual void SetUserConsent(const std::string& consent) = 0;
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
-// The analytics service the game reports named events to, as an interface.
+// The analytics services, as interfaces: the one the game reports named events to, and the engine
+// maker's own analytics, which the game sends nothing but whose tracking follows the player's consent.
 #pragma once
 
 #include <string>
@@ -15,9 +16,18 @@ class IAnalyticsService {
   virtual bool sessionStarted() const = 0;
   /// Events logged before the session starts are queued and sent, in order, when it starts.
   virtual void LogEvent(const std::string& name) = 0;
-  /// While opted out, events are dropped, and so is anything queued.
+  /// The service's own switch, which the consent screen turns with the player's consent: while
+  /// opted out, events are dropped, and so is anything queued.
   virtual void SetOptOut(bool optOut) = 0;
   virtual bool optedOut() const = 0;
+};
+
+class IEngineAnalytics {
+ public:
+  virtual ~IEngineAnalytics() = default;
+  /// While limited, the engine's analytics keep no data that identifies the player.
+  virtual void SetLimitUserTracking(bool limited) = 0;
+  virtual bool limitUserTracking() const = 0;
 };
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-// The desktop stand-ins for the three ad networks: each logs what it is asked ("ADS ..."), keeps
+// The desktop stand-ins for the three ad services: each logs what it is asked ("ADS ..."), keeps
 // its state in a StandInAdCore, and differs from the others only in its calls' names.
 #pragma once
 
@@ -9,12 +9,13 @@ namespace engine {
 
 class DesktopEngineAds final : public IEngineAdService {
  public:
+  /// The placement the stand-in keeps its one ad under.
+  static constexpr const char* kPlacement = "default";
+
   void Initialize(const Secret& gameId, bool testMode) override;
   bool isInitialized() const override { return core_.initialized(); }
-  void Load(const std::string& placement) override { core_.Load(placement); }
-  bool IsReady(const std::string& placement) const override { return core_.IsReady(placement); }
-  bool Show(const std::string& placement, AdDone done = {}) override { return core_.Show(placement, done); }
-  void SetConsentMetaData(const std::string& key, bool value) override { core_.SetConsent(key, value); }
+  bool IsReady() const override { return core_.IsReady(kPlacement); }
+  bool Show() override;
 
   bool testMode() const { return testMode_; }
   StandInAdCore& standIn() { return core_; }
@@ -24,36 +25,39 @@ class DesktopEngineAds final : public IEngineAdService {
   bool testMode_ = false;
 };
 
-class DesktopPreloadAds final : public IPreloadAdNetwork {
- public:
-  void Initialize(const Secret& appId, const Secret& appKey) override;
-  bool isInitialized() const override { return core_.initialized(); }
-  void CacheInterstitial(const std::string& location) override { core_.Load(location); }
-  bool IsCached(const std::string& location) const override { return core_.IsReady(location); }
-  bool ShowInterstitial(const std::string& location, AdDone done = {}) override {
-    return core_.Show(location, done);
-  }
-  void SetUserConsent(bool consent) override { core_.SetConsent("user", consent); }
-
-  StandInAdCore& standIn() { return core_; }
-
- private:
-  StandInAdCore core_{"preload"};
-};
-
 class DesktopLocationAds final : public ILocationAdNetwork {
  public:
-  void Initialize(const Secret& appKey) override;
+  void Initialize(const Secret& appId, const Secret& appSignature) override;
   bool isInitialized() const override { return core_.initialized(); }
-  void Request(const std::string& placement) override { core_.Load(placement); }
-  bool IsReady(const std::string& placement) const override { return core_.IsReady(placement); }
-  bool Show(const std::string& placement, AdDone done = {}) override { return core_.Show(placement, done); }
-  void SetConsent(bool consent) override { core_.SetConsent("user", consent); }
+  void CacheInterstitial(const std::string& location) override { core_.Load(location); }
+  bool HasInterstitial(const std::string& location) const override { return core_.IsReady(location); }
+  bool ShowInterstitial(const std::string& location) override { return core_.Show(location); }
+  void SetRestrictDataCollection(bool restricted) override {
+    core_.SetConsent("restrict data collection", restricted ? "true" : "false");
+  }
 
   StandInAdCore& standIn() { return core_; }
 
  private:
   StandInAdCore core_{"location"};
+};
+
+class DesktopPreloadAds final : public IPreloadAdNetwork {
+ public:
+  /// The network preloads one interstitial, with no zone; the stand-in files it under this name.
+  static constexpr const char* kPlacement = "interstitial";
+
+  void Initialize(const Secret& sdkKey) override;
+  bool isInitialized() const override { return core_.initialized(); }
+  void PreloadInterstitial() override { core_.Load(kPlacement); }
+  bool IsInterstitialReady() const override { return core_.IsReady(kPlacement); }
+  bool ShowInterstitial() override { return core_.Show(kPlacement); }
+  void SetUserConsent(const std::string& consent) override { core_.SetConsent("user consent", consent); }
+
+  StandInAdCore& standIn() { return core_; }
+
+ private:
+  StandInAdCore core_{"preload"};
 };
 
 }  // namespace engine

@@ -1,4 +1,4 @@
-// The desktop analytics stand-in: session, queue, opt-out.
+// The desktop analytics stand-ins: session, queue, opt-out; the engine's tracking limit.
 #include "engine/platform/DesktopAnalytics.h"
 
 #include "engine/core/Log.h"
@@ -64,6 +64,12 @@ void DesktopAnalytics::Send(const std::string& name) {
 void DesktopAnalytics::Drop(const std::string& name, const std::string& why) {
   dropped_.push_back(name);
   Debug::Log("ANALYTICS dropped " + name + ": " + why);
+}
+
+void DesktopEngineAnalytics::SetLimitUserTracking(bool limited) {
+  limited_ = limited;
+  ++timesSet_;
+  Debug::Log(std::string("ANALYTICS engine: limit user tracking ") + (limited ? "on" : "off"));
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
-// The desktop analytics stand-in: keeps the session, queue and opt-out state, records what it
-// would have sent, and logs lines beginning with "ANALYTICS ".
+// The desktop analytics stand-ins: the event service keeps the session, queue and opt-out state
+// and records what it would have sent; the engine's analytics keep their tracking limit. Both log
+// lines beginning with "ANALYTICS ".
 #pragma once
 
 #include <string>
@@ -39,6 +40,18 @@ class DesktopAnalytics final : public IAnalyticsService {
   std::vector<std::string> sent_;
   std::vector<std::string> queued_;
   std::vector<std::string> dropped_;
+};
+
+class DesktopEngineAnalytics final : public IEngineAnalytics {
+ public:
+  void SetLimitUserTracking(bool limited) override;
+  bool limitUserTracking() const override { return limited_; }
+  /// How often the limit was set, whatever the value (a consent screen sets it at every start).
+  int timesSet() const { return timesSet_; }
+
+ private:
+  bool limited_ = false;
+  int timesSet_ = 0;
 };
 
 }  // namespace engine

@@ -26,21 +26,21 @@ std::string_view BuildSetting(Credential id) {
 #else
       return {};
 #endif
-    case Credential::PreloadAdAppId:
-#ifdef VARNDEL_PRELOAD_AD_APP_ID
-      return VARNDEL_PRELOAD_AD_APP_ID;
+    case Credential::LocationAdAppId:
+#ifdef VARNDEL_LOCATION_AD_APP_ID
+      return VARNDEL_LOCATION_AD_APP_ID;
 #else
       return {};
 #endif
-    case Credential::PreloadAdAppKey:
-#ifdef VARNDEL_PRELOAD_AD_APP_KEY
-      return VARNDEL_PRELOAD_AD_APP_KEY;
+    case Credential::LocationAdAppSignature:
+#ifdef VARNDEL_LOCATION_AD_APP_SIGNATURE
+      return VARNDEL_LOCATION_AD_APP_SIGNATURE;
 #else
       return {};
 #endif
-    case Credential::LocationAdAppKey:
-#ifdef VARNDEL_LOCATION_AD_APP_KEY
-      return VARNDEL_LOCATION_AD_APP_KEY;
+    case Credential::PreloadAdSdkKey:
+#ifdef VARNDEL_PRELOAD_AD_SDK_KEY
+      return VARNDEL_PRELOAD_AD_SDK_KEY;
 #else
       return {};
 #endif
@@ -58,9 +58,9 @@ std::string_view BuildSetting(Credential id) {
 std::string_view ServiceCredentials::VariableName(Credential id) {
   switch (id) {
     case Credential::AdGameId: return "VARNDEL_AD_GAME_ID";
-    case Credential::PreloadAdAppId: return "VARNDEL_PRELOAD_AD_APP_ID";
-    case Credential::PreloadAdAppKey: return "VARNDEL_PRELOAD_AD_APP_KEY";
-    case Credential::LocationAdAppKey: return "VARNDEL_LOCATION_AD_APP_KEY";
+    case Credential::LocationAdAppId: return "VARNDEL_LOCATION_AD_APP_ID";
+    case Credential::LocationAdAppSignature: return "VARNDEL_LOCATION_AD_APP_SIGNATURE";
+    case Credential::PreloadAdSdkKey: return "VARNDEL_PRELOAD_AD_SDK_KEY";
     case Credential::AnalyticsKey: return "VARNDEL_ANALYTICS_KEY";
   }
   return "";

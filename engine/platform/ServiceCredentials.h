@@ -29,11 +29,11 @@ class Secret {
 };
 
 enum class Credential {
-  AdGameId,          ///< VARNDEL_AD_GAME_ID: the engine's own ad service
-  PreloadAdAppId,    ///< VARNDEL_PRELOAD_AD_APP_ID
-  PreloadAdAppKey,   ///< VARNDEL_PRELOAD_AD_APP_KEY
-  LocationAdAppKey,  ///< VARNDEL_LOCATION_AD_APP_KEY
-  AnalyticsKey,      ///< VARNDEL_ANALYTICS_KEY
+  AdGameId,                ///< VARNDEL_AD_GAME_ID: the engine's own ad service
+  LocationAdAppId,         ///< VARNDEL_LOCATION_AD_APP_ID
+  LocationAdAppSignature,  ///< VARNDEL_LOCATION_AD_APP_SIGNATURE
+  PreloadAdSdkKey,         ///< VARNDEL_PRELOAD_AD_SDK_KEY
+  AnalyticsKey,            ///< VARNDEL_ANALYTICS_KEY
 };
 
 class ServiceCredentials {

@@ -23,6 +23,7 @@ IEngineAdService& Services::EngineAds() { return *Slot<IEngineAdService, Desktop
 IPreloadAdNetwork& Services::PreloadAds() { return *Slot<IPreloadAdNetwork, DesktopPreloadAds>(); }
 ILocationAdNetwork& Services::LocationAds() { return *Slot<ILocationAdNetwork, DesktopLocationAds>(); }
 IAnalyticsService& Services::Analytics() { return *Slot<IAnalyticsService, DesktopAnalytics>(); }
+IEngineAnalytics& Services::EngineAnalytics() { return *Slot<IEngineAnalytics, DesktopEngineAnalytics>(); }
 
 void Services::SetEngineAds(std::unique_ptr<IEngineAdService> s) { Put<IEngineAdService, DesktopEngineAds>(std::move(s)); }
 void Services::SetPreloadAds(std::unique_ptr<IPreloadAdNetwork> s) { Put<IPreloadAdNetwork, DesktopPreloadAds>(std::move(s)); }
@@ -31,11 +32,16 @@ void Services::SetLocationAds(std::unique_ptr<ILocationAdNetwork> s) {
 }
 void Services::SetAnalytics(std::unique_ptr<IAnalyticsService> s) { Put<IAnalyticsService, DesktopAnalytics>(std::move(s)); }
 
+void Services::SetEngineAnalytics(std::unique_ptr<IEngineAnalytics> s) {
+  Put<IEngineAnalytics, DesktopEngineAnalytics>(std::move(s));
+}
+
 void Services::Reset() {
   SetEngineAds(nullptr);
   SetPreloadAds(nullptr);
   SetLocationAds(nullptr);
   SetAnalytics(nullptr);
+  SetEngineAnalytics(nullptr);
 }
 
 }  // namespace engine

@@ -16,13 +16,15 @@ class Services {
   static IPreloadAdNetwork& PreloadAds();
   static ILocationAdNetwork& LocationAds();
   static IAnalyticsService& Analytics();
+  static IEngineAnalytics& EngineAnalytics();
 
   /// Each replaces one service; null puts a fresh desktop stand-in back.
   static void SetEngineAds(std::unique_ptr<IEngineAdService> service);
   static void SetPreloadAds(std::unique_ptr<IPreloadAdNetwork> service);
   static void SetLocationAds(std::unique_ptr<ILocationAdNetwork> service);
   static void SetAnalytics(std::unique_ptr<IAnalyticsService> service);
-  /// Fresh desktop stand-ins for all four (between tests).
+  static void SetEngineAnalytics(std::unique_ptr<IEngineAnalytics> service);
+  /// Fresh desktop stand-ins for all five (between tests).
   static void Reset();
 };
 

@@ -5,17 +5,6 @@
 
 namespace engine {
 
-namespace {
-const char* ResultName(AdResult r) {
-  switch (r) {
-    case AdResult::Finished: return "finished";
-    case AdResult::Skipped: return "skipped";
-    case AdResult::Failed: return "failed";
-  }
-  return "?";
-}
-}  // namespace
-
 void StandInAdCore::Record(const std::string& call) {
   calls_.push_back(call);
   Debug::Log("ADS " + network_ + ": " + call);
@@ -39,23 +28,22 @@ void StandInAdCore::Load(const std::string& placement) {
   Record("load " + placement);
 }
 
-bool StandInAdCore::Show(const std::string& placement, const AdDone& done) {
+bool StandInAdCore::Show(const std::string& placement) {
   if (!ready_.erase(placement)) {
     Record("show " + placement + ": not ready");
     return false;
   }
-  Record("show " + placement + ": " + ResultName(showResult));
-  if (done) done(showResult);
+  Record("show " + placement);
   return true;
 }
 
-void StandInAdCore::SetConsent(const std::string& key, bool value) {
-  consent_[key] = value;
-  Record("consent " + key + "=" + (value ? "true" : "false"));
+void StandInAdCore::SetConsent(const std::string& setting, const std::string& value) {
+  consent_[setting] = value;
+  Record("consent " + setting + "=" + value);
 }
 
-std::optional<bool> StandInAdCore::consent(const std::string& key) const {
-  auto it = consent_.find(key);
+std::optional<std::string> StandInAdCore::consent(const std::string& setting) const {
+  auto it = consent_.find(setting);
   if (it == consent_.end()) return std::nullopt;
   return it->second;
 }

@@ -1,5 +1,5 @@
 // The state and call record shared by the desktop ad stand-ins: what was asked, in order, which
-// placements hold a loaded ad, and the consent given. Every line it logs begins with "ADS ".
+// placements hold a loaded ad, and the consent settings given. Every line it logs begins with "ADS ".
 #pragma once
 
 #include <map>
@@ -7,8 +7,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-#include "engine/platform/AdServices.h"
 
 namespace engine {
 
@@ -23,18 +21,16 @@ class StandInAdCore {
   /// Loads at once, unless not initialized or scripted to have no fill.
   void Load(const std::string& placement);
   bool IsReady(const std::string& placement) const { return ready_.count(placement) > 0; }
-  /// Shows and closes at once with the scripted result; false when not ready.
-  bool Show(const std::string& placement, const AdDone& done);
-  void SetConsent(const std::string& key, bool value);
-  /// The last consent given under `key`, if any.
-  std::optional<bool> consent(const std::string& key) const;
+  /// Shows and closes at once; false when not ready.
+  bool Show(const std::string& placement);
+  void SetConsent(const std::string& setting, const std::string& value);
+  /// The last value given to the consent `setting`, if any.
+  std::optional<std::string> consent(const std::string& setting) const;
 
-  /// Calls in order, as "initialize (app key set)", "load menu", "show menu: not ready", ...
+  /// Calls in order, as "initialize (app key set)", "load Default", "show Default: not ready", ...
   const std::vector<std::string>& calls() const { return calls_; }
   /// Test script: loads fail while set, as when a network has no ad to give.
   bool noFill = false;
-  /// Test script: how a shown ad closes.
-  AdResult showResult = AdResult::Finished;
 
  private:
   void Record(const std::string& call);
@@ -42,7 +38,7 @@ class StandInAdCore {
   std::string network_;
   bool initialized_ = false;
   std::set<std::string> ready_;
-  std::map<std::string, bool> consent_;
+  std::map<std::string, std::string> consent_;
   std::vector<std::string> calls_;
 };
 

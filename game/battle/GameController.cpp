@@ -21,6 +21,7 @@
 #include "game/campaign/NotificationRelay.h"
 #include "game/presentation/GameSounds.h"
 #include "game/services/AnalyticsLog.h"
+#include "game/services/InterstitialIntegration.h"
 
 namespace game {
 
@@ -162,14 +163,14 @@ void GameController::SetVictory() {
   Invoke("PlayVictorySound", 1);
   Invoke("SetVictoryUI", 2);
   Invoke("ReloadLevel", 5);
-  interstitialAllowed = true;
+  InterstitialIntegration::AllowShowInterstitial = true;
   GameModel::SetLevel(GameModel::GetLevel() + 1);
   currentStep_ = &GameController::IdleStep;
 }
 
 void GameController::SetYouLost() {
   Time::SetTimeScale(1);
-  interstitialAllowed = true;
+  InterstitialIntegration::AllowShowInterstitial = true;
   Invoke("SetYouLostUI", 2);
   Invoke("ReloadLevel", 2.5f);
   GameModel::RaiseBattleLost();

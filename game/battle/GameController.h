@@ -27,8 +27,6 @@ class GameController : public engine::Component {
   static inline engine::Ref<GameController> Instance;
   /// "Start App" has been sent in this process.
   static inline bool appStartLogged = false;
-  /// A battle has ended since the ad integration last looked (it clears this when it acts on it).
-  static inline bool interstitialAllowed = false;
 
   engine::Ref<Inertia> _inertia;
   engine::Ref<MoveCamera> _moveCamera;
@@ -65,7 +63,6 @@ class GameController : public engine::Component {
   static void ResetStatics() {
     Instance = nullptr;
     appStartLogged = false;
-    interstitialAllowed = false;
   }
 
   void Start() override;

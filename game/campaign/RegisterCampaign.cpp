@@ -21,6 +21,7 @@
 #include "game/campaign/ColorSelectButton.h"
 #include "game/campaign/UnitColors.h"
 #include "game/campaign/ButtonCharacterColors.h"
+#include "game/campaign/PlaceTutorial.h"
 
 namespace game {
 
@@ -46,6 +47,7 @@ void RegisterCampaignTypes() {
   r.Register<ColorSelectButton>("ColorSelectButton");
   r.Register<UnitColors>("UnitColors");
   r.Register<ButtonCharacterColors>("ButtonCharacterColors");
+  r.Register<PlaceTutorial>("PlaceTutorial");
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 // The game's one door to the analytics service: starts the session once per process and sends
-// named events, each also written to the debug log as "LOG EVENT: " + name.
+// named events, each also written to the debug log as "LOG EVENT: " + name. Nothing reaches the
+// service without the player's tracking consent (the consent screen's stored choice).
 #pragma once
 
 #include <string>
@@ -12,9 +13,10 @@ class AnalyticsLog {
   static inline bool initialized = false;
 
   /// Starts the session (key from the build settings, never logged) and sends "Started App";
-  /// later calls do nothing.
+  /// later calls do nothing. Without consent it starts nothing and a later call tries again.
   static void Init();
-  /// Logs and sends one event. Before Init the service holds it until the session starts.
+  /// Logs one event and, with consent, sends it. Before Init the service holds it until the
+  /// session starts.
   static void LogEvent(const std::string& name);
 
   /// Back to process start (test fixtures).

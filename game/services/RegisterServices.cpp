@@ -1,6 +1,7 @@
 // The component types of this folder, registered in a fixed order.
 #include "engine/core/Reflection.h"
 #include "game/GameTypes.h"
+#include "game/services/InterstitialIntegration.h"
 #include "game/services/PrivacyPolicy.h"
 
 namespace game {
@@ -8,6 +9,7 @@ namespace game {
 void RegisterServicesTypes() {
   auto& r = engine::TypeRegistry::Instance();
   r.Register<PrivacyPolicy>("PrivacyPolicy");
+  r.Register<InterstitialIntegration>("InterstitialIntegration");
 }
 
 }  // namespace game

@@ -1,6 +1,6 @@
-// The game in a hidden window, played through window events: the colour selection, the HUD's
-// gold text, unit buttons reached by a window click as by scripted input, a troop placed on a
-// slot and the battle started with the mouse, and heard.
+// The game in a hidden window, played through window events: the colour selection, the consent
+// notice, the HUD's gold text, unit buttons reached by a window click as by scripted input, a
+// troop placed on a slot and the battle started with the mouse, and heard.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
@@ -33,6 +33,7 @@
 #include "game/battle/GameUI.h"
 #include "game/campaign/ButtonSelectCharacter.h"
 #include "game/campaign/ColorSelectButton.h"
+#include "game/services/PrivacyPolicy.h"
 
 namespace {
 
@@ -114,6 +115,18 @@ class GameWindowTest : public ::testing::Test {
              !hud->_blackLoadingOverlay->activeInHierarchy();
     }, 400));
     ASSERT_TRUE(Until([&] { return world().Find("WhiteFadeIn") == nullptr; }, 600));
+    // The store is fresh, so the consent notice comes first: tick the agreement and accept.
+    auto noticeShowing = [] {
+      const game::PrivacyPolicy* policy = game::PrivacyPolicy::Instance.Get();
+      return policy && policy->IsPolicyActive();
+    };
+    if (Until(noticeShowing, 60)) {
+      const game::PrivacyPolicy* policy = game::PrivacyPolicy::Instance.Get();
+      ASSERT_TRUE(policy->_startPolicyToggle && policy->_acceptStartPolicyButton);
+      ClickWhenReachable(policy->_startPolicyToggle->gameObject());
+      ClickWhenReachable(policy->_acceptStartPolicyButton->gameObject());
+      ASSERT_FALSE(noticeShowing()) << "the notice is accepted by window clicks";
+    }
     Frames(2);
   }
 

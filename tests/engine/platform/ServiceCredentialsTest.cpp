@@ -42,21 +42,21 @@ TEST_F(CredentialsTest, EnvironmentGivesTheValueAndEmptyOrUnsetMeansMissing) {
   EXPECT_EQ(Value(Credential::AdGameId), "1234567");
   // Unless the build was given one, these run as offline stand-ins.
   EXPECT_FALSE(ServiceCredentials::Get(Credential::AnalyticsKey).present());
-  EXPECT_FALSE(ServiceCredentials::Get(Credential::PreloadAdAppKey).present());
-  EXPECT_EQ(ServiceCredentials::Get(Credential::LocationAdAppKey).state(), "missing");
+  EXPECT_FALSE(ServiceCredentials::Get(Credential::PreloadAdSdkKey).present());
+  EXPECT_EQ(ServiceCredentials::Get(Credential::LocationAdAppSignature).state(), "missing");
 }
 
 TEST_F(CredentialsTest, EachCredentialHasItsOwnVariable) {
-  const Credential all[] = {Credential::AdGameId, Credential::PreloadAdAppId, Credential::PreloadAdAppKey,
-                            Credential::LocationAdAppKey, Credential::AnalyticsKey};
+  const Credential all[] = {Credential::AdGameId, Credential::LocationAdAppId, Credential::LocationAdAppSignature,
+                            Credential::PreloadAdSdkKey, Credential::AnalyticsKey};
   for (Credential id : all) env[std::string(ServiceCredentials::VariableName(id))] = "v" + std::to_string(int(id));
   for (Credential id : all) EXPECT_EQ(Value(id), "v" + std::to_string(int(id)));
 }
 
 TEST_F(CredentialsTest, NoServiceLogsACredentialValue) {
   const std::string fake = "FAKE-KEY-9f8e7d";
-  for (Credential id : {Credential::AdGameId, Credential::PreloadAdAppId, Credential::PreloadAdAppKey,
-                        Credential::LocationAdAppKey, Credential::AnalyticsKey})
+  for (Credential id : {Credential::AdGameId, Credential::LocationAdAppId, Credential::LocationAdAppSignature,
+                        Credential::PreloadAdSdkKey, Credential::AnalyticsKey})
     env[std::string(ServiceCredentials::VariableName(id))] = fake;
 
   engine::LogCapture log;
@@ -65,16 +65,16 @@ TEST_F(CredentialsTest, NoServiceLogsACredentialValue) {
   engine::DesktopLocationAds location;
   engine::DesktopAnalytics analytics;
   engineAds.Initialize(ServiceCredentials::Get(Credential::AdGameId), true);
-  preload.Initialize(ServiceCredentials::Get(Credential::PreloadAdAppId),
-                     ServiceCredentials::Get(Credential::PreloadAdAppKey));
-  location.Initialize(ServiceCredentials::Get(Credential::LocationAdAppKey));
+  location.Initialize(ServiceCredentials::Get(Credential::LocationAdAppId),
+                      ServiceCredentials::Get(Credential::LocationAdAppSignature));
+  preload.Initialize(ServiceCredentials::Get(Credential::PreloadAdSdkKey));
   analytics.StartSession(ServiceCredentials::Get(Credential::AnalyticsKey));
 
-  ASSERT_EQ(log.lines().size(), 4u);
+  ASSERT_EQ(log.lines().size(), 5u);  // the engine's service also fetches its first ad
   EXPECT_EQ(log.Count("FAKE-KEY"), 0);
   EXPECT_TRUE(log.Contains("ADS engine: initialize (game id set, test mode on)"));
-  EXPECT_TRUE(log.Contains("ADS preload: initialize (app id set, app key set)"));
-  EXPECT_TRUE(log.Contains("ADS location: initialize (app key set)"));
+  EXPECT_TRUE(log.Contains("ADS location: initialize (app id set, app signature set)"));
+  EXPECT_TRUE(log.Contains("ADS preload: initialize (sdk key set)"));
   EXPECT_TRUE(log.Contains("ANALYTICS session started (key set)"));
   for (const auto& call : engineAds.standIn().calls()) EXPECT_EQ(call.find("FAKE-KEY"), std::string::npos);
 }

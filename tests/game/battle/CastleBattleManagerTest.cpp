@@ -22,6 +22,7 @@
 #include "game/battle/Manager.h"
 #include "game/campaign/CampaignData.h"
 #include "game/services/AnalyticsLog.h"
+#include "game/services/PrivacyPolicy.h"
 #include "support/GameTest.h"
 
 using namespace engine;
@@ -84,6 +85,7 @@ struct CastleBattleTest : testing_support::GameTest {
     auto analytics = std::make_unique<DesktopAnalytics>();
     sent = analytics.get();
     Services::SetAnalytics(std::move(analytics));
+    Prefs::SetInt(PrivacyPolicy::AgreedStartPolicyKey, 1);  // the player has given consent
     AnalyticsLog::Init();
     for (const char* scene : {"Map", "Outro0"}) Resources::Add<engine::Scene>(scene, std::make_shared<engine::Scene>());
     battle_test::AddTemplate("Backgrounds/Background1", R"({"name": "Field"})");

@@ -21,6 +21,8 @@
 #include "game/battle/Inertia.h"
 #include "game/battle/Manager.h"
 #include "game/services/AnalyticsLog.h"
+#include "game/services/InterstitialIntegration.h"
+#include "game/services/PrivacyPolicy.h"
 #include "support/GameTest.h"
 
 using namespace engine;
@@ -32,10 +34,12 @@ struct GameControllerTest : testing_support::GameTest {
   GameControllerTest() {
     GameController::ResetStatics();
     AnalyticsLog::ResetStatics();
+    InterstitialIntegration::ResetStatics();
     Manager::ResetStatics();
     auto analytics = std::make_unique<DesktopAnalytics>();
     sent = analytics.get();
     Services::SetAnalytics(std::move(analytics));
+    Prefs::SetInt(PrivacyPolicy::AgreedStartPolicyKey, 1);  // the player has given consent
     for (const char* scene : {"Game", "ColorSelect", "Empty"}) Resources::Add<Scene>(scene, std::make_shared<Scene>());
     // Stand-in armies without spawn points, so a test decides who is on the field.
     for (int level = 0; level <= 28; ++level)
@@ -193,7 +197,7 @@ TEST_F(GameControllerTest, VictoryAtTheNextCheckStoresTheNextLevelAndReloads) {
   RunScaled(0.2);
   EXPECT_EQ(won, 1);
   EXPECT_EQ(GameModel::GetLevel(), 8);
-  EXPECT_TRUE(GameController::interstitialAllowed);
+  EXPECT_TRUE(InterstitialIntegration::AllowShowInterstitial);
   EXPECT_EQ(c->step(), GameController::Step::Idle);
   EXPECT_TRUE(c->_camera360->activeSelf());
   EXPECT_EQ(c->_camera360->transform().position(), Vector3(4, 0, 9)) << "the first living troop";
@@ -233,7 +237,7 @@ TEST_F(GameControllerTest, OutcomeAtACheck) {
     EXPECT_EQ(GameModel::GetLevel(), std::string(k.outcome) == "won" ? 8 : 7);
     if (std::string(k.outcome) == "lost") {
       EXPECT_FLOAT_EQ(Time::timeScale(), 1) << "a defeat slows the battle at once";
-      EXPECT_TRUE(GameController::interstitialAllowed);
+      EXPECT_TRUE(InterstitialIntegration::AllowShowInterstitial);
     }
     GameModel::onBattleWon.Remove(c);
     GameModel::onBattleLost.Remove(c);

@@ -14,6 +14,7 @@
 #include "game/battle/BoolPrefs.h"
 #include "game/campaign/CampaignData.h"
 #include "game/services/AnalyticsLog.h"
+#include "game/services/PrivacyPolicy.h"
 #include "support/GameTest.h"
 #include "support/TypesRegistration.h"
 
@@ -30,6 +31,7 @@ struct CampaignDataTest : testing_support::GameTest {
     auto stand_in = std::make_unique<engine::DesktopAnalytics>();
     analytics = stand_in.get();
     engine::Services::SetAnalytics(std::move(stand_in));
+    engine::Prefs::SetInt(PrivacyPolicy::AgreedStartPolicyKey, 1);  // the player has given consent
     AnalyticsLog::Init();
   }
   ~CampaignDataTest() override {
@@ -175,6 +177,7 @@ TEST_F(CampaignDataTest, CompletionEventGoesOutOncePerInstallation) {
   Complete(0, 1);
   engine::Prefs::DeleteAll();
   EXPECT_EQ(OpenLocations(), (std::vector<std::string>{"0_0"}));
+  engine::Prefs::SetInt(PrivacyPolicy::AgreedStartPolicyKey, 1);  // the consent went with the rest
   first->SetCompleted(true);
   first->LogCompleted();
   EXPECT_EQ(SentCount("Completed 0_0"), 2);

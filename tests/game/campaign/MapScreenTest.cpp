@@ -24,6 +24,7 @@
 #include "game/campaign/NotificationWindow.h"
 #include "game/campaign/VictoryStars.h"
 #include "game/services/AnalyticsLog.h"
+#include "game/services/PrivacyPolicy.h"
 #include "support/GameTest.h"
 #include "support/TypesRegistration.h"
 
@@ -43,6 +44,7 @@ struct MapScreenTest : testing_support::GameTest {
     auto analytics = std::make_unique<DesktopAnalytics>();
     sent = analytics.get();
     Services::SetAnalytics(std::move(analytics));
+    Prefs::SetInt(PrivacyPolicy::AgreedStartPolicyKey, 1);  // the player has given consent
     Localization::SetLanguage("EN");
   }
   ~MapScreenTest() override {

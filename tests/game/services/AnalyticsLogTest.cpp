@@ -10,6 +10,8 @@
 #include "engine/platform/Services.h"
 #include "game/GameTypes.h"
 #include "game/services/AnalyticsLog.h"
+#include "game/services/PrivacyPolicy.h"
+#include "engine/assets/Prefs.h"
 #include "support/GameTest.h"
 #include "support/TypesRegistration.h"
 
@@ -25,6 +27,7 @@ struct AnalyticsLogTest : testing_support::GameTest {
     auto stand_in = std::make_unique<engine::DesktopAnalytics>();
     service = stand_in.get();
     engine::Services::SetAnalytics(std::move(stand_in));
+    engine::Prefs::SetInt(PrivacyPolicy::AgreedStartPolicyKey, 1);  // the player has given consent
   }
   ~AnalyticsLogTest() override {
     AnalyticsLog::ResetStatics();
