@@ -3,6 +3,7 @@
 // battle starts from, the bars, and the first tutorial mission.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -364,6 +365,36 @@ TEST_F(CastleBattleAssetsTest, SceneOffersTheLocationsUnitsAndBuildsAtTheGate) {
   const Vector3 at = GameModel::deployedUnits[0]->transform().position();
   EXPECT_NEAR(at.x, -46, 1e-3);
   EXPECT_NEAR(at.y, 3, 1e-3);
+}
+
+// The army finds its HUD pieces although the manager hides the game panel before the army starts:
+// the gold warning stays hidden until a purchase fails, the selection button takes its tint.
+TEST_F(CastleBattleAssetsTest, TheArmyReachesItsHudPiecesThroughTheHiddenGamePanel) {
+  CampaignData::Init();
+  GameModel::locationInfo = CampaignData::GetLocation(0, 0);
+  ASSERT_TRUE(w().Module<SceneManager>().LoadNow(Manager::kSceneName));
+  w().RunFor(2);  // past the start panel's fade: the game panel shows
+  // Wherever the scene puts them under the HUD.
+  std::function<GameObject*(Transform&, const std::string&)> under = [&](Transform& t, const std::string& name) {
+    for (Transform* child : t.children()) {
+      if (child->gameObject().name == name) return &child->gameObject();
+      if (GameObject* found = under(*child, name)) return found;
+    }
+    return static_cast<GameObject*>(nullptr);
+  };
+  Transform& hud = w().Find("CastleHud")->transform();
+  ASSERT_TRUE(w().Find("Game panel"));
+  GameObject* warning = under(hud, "gold warning");
+  GameObject* selection = under(hud, "Character selection button");
+  ASSERT_TRUE(warning && selection);
+  EXPECT_FALSE(warning->activeSelf());
+  CharacterManager* army = CharacterManager::Instance.Get();
+  GameModel::gold = 0;
+  army->selectUnit(1);
+  EXPECT_TRUE(warning->activeSelf());
+  army->selectCharacters();
+  EXPECT_EQ(selection->GetComponent<Image>()->color, Color::Red());
+  army->selectCharacters();
 }
 
 }  // namespace
