@@ -104,6 +104,7 @@ int RunBattle(const BattleOptions& options, BattleResult& result, std::ostream* 
   {
     engine::World world(options.seed);
     Player player(world, options.realTime);
+    tracer.Watch(world);
     auto& scenes = world.Module<engine::SceneManager>();
     if (!scenes.LoadNow(game::GameController::kSceneName)) {
       // The capture keeps the game's chatter out of the report; a load error is not chatter.

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 
+#include "engine/core/StateCodec.h"
 #include "game/battle/GameModel.h"
 #include "game/battle/UnitType.h"
 #include "game/units/BaseCharacter.h"
@@ -125,6 +126,13 @@ void BattleTrace::See(const engine::Ref<engine::Transform>& ref, const std::stri
 
 void BattleTrace::Poll(double time) {
   time_ = time;
+  if (world_ && out_ && world_->clock().frameCount >= nextStateFrame_) {
+    const int64_t frame = world_->clock().frameCount;
+    nextStateFrame_ = (frame / kStateEvery + 1) * kStateEvery;
+    char hash[24];
+    std::snprintf(hash, sizeof hash, "%016llx", static_cast<unsigned long long>(engine::HashWorldState(*world_)));
+    Write("state", "\"frame\": " + std::to_string(frame) + ", \"hash\": \"" + hash + "\"");
+  }
   for (const auto& t : GameModel::PlayerTroops) See(t, "player");
   for (const auto& t : GameModel::enemyTroops) See(t, "enemy");
   for (Unit& u : units_) {

@@ -1,5 +1,6 @@
 // The battle report's trace sink: watches the game model's events and unit lists each frame and
-// writes every battle event (orders, spawns, target choices, deaths, the outcome) as JSON lines.
+// writes every battle event (orders, spawns, target choices, deaths, the outcome) as JSON lines,
+// and the world's state hash every kStateEvery frames, so two runs can be compared frame by frame.
 #pragma once
 
 #include <map>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace varndel {
 
@@ -19,8 +21,12 @@ class BattleTrace {
   BattleTrace(const BattleTrace&) = delete;
   BattleTrace& operator=(const BattleTrace&) = delete;
 
+  static constexpr int64_t kStateEvery = 60;  ///< frames between two state hash lines
+
   /// Subscribes to the game model's order and outcome events.
   void Attach();
+  /// The world whose state hash the trace writes; it must outlive the polls.
+  void Watch(const engine::World& world) { world_ = &world; }
   /// Looks at both sides' lists for new units, deaths and new targets; `time` is battle seconds.
   void Poll(double time);
   /// Writes one event line: {"t": time, "event": name, ...fields}.
@@ -54,6 +60,8 @@ class BattleTrace {
   std::map<const engine::Object*, size_t> index_;  // live object -> its entry
   std::string outcome_;
   bool attached_ = false;
+  const engine::World* world_ = nullptr;
+  int64_t nextStateFrame_ = 0;
 };
 
 }  // namespace varndel

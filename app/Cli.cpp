@@ -33,7 +33,7 @@ constexpr const char* kUsageText =
     "            --seed N        seed of the game's random stream (default 1)\n"
     "            --army LIST     troops to place, \"KIND:COUNT,...\" (default: a mix the start gold buys)\n"
     "            --speed S       fast (frames back to back, the default) or real (60 frames a second)\n"
-    "            --trace FILE    write every battle event as JSON lines\n"
+    "            --trace FILE    write every battle event, and the state hash every 60 frames, as JSON lines\n"
     "            --seconds S     battle seconds before the run stops undecided (default 900)\n"
     "            --assets DIR    asset folder (default: the game's own)\n"
     "  castle  play one castle battle at a campaign location as a player would and print its report\n"
@@ -50,6 +50,7 @@ constexpr const char* kUsageText =
     "            --size WxH      window size in pixels (default 1280x720)\n"
     "            --screenshot F  draw --frames frames at a fixed step, write them to the PNG file F, stop\n"
     "            --frames N      frames before the screenshot, 1 to 100000 (default 60)\n"
+    "            --input FILE    scripted input, as for run, scaled to the window\n"
     "            --assets DIR    asset folder (default: the game's own)\n"
     "  host    host a two-player network battle, headless at real time, and print its result\n"
     "            --port P        port to listen on, 0 for any free one (default 7777)\n"
@@ -205,7 +206,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
       rest.erase(it);
     }
     Options o;
-    if (!ParseOptions(rest, 1, {"scene", "seed", "size", "screenshot", "frames", "assets"}, o, err)) return kUsage;
+    if (!ParseOptions(rest, 1, {"scene", "seed", "size", "screenshot", "frames", "input", "assets"}, o, err)) return kUsage;
     if (o.help) return out << kUsageText, kOk;
     if (o.values.count("scene")) p.scene = o.values["scene"];
     if (o.values.count("seed")) {
@@ -237,6 +238,7 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
       }
       p.frames = *f;
     }
+    if (o.values.count("input")) p.inputFile = o.values["input"];
     if (o.values.count("assets")) p.assetDir = o.values["assets"];
     return RunPlay(p, out, err);
   }

@@ -34,8 +34,7 @@ void DemoProbe::OnMouseDown() { engine::Debug::Log("demo: " + gameObject().name 
 void DemoProbe::Reflect(engine::Reflector<DemoProbe>& r) {
   r.Method("OnButtonPressed", &DemoProbe::OnButtonPressed)
       .Method("OnSliderChanged", &DemoProbe::OnSliderChanged)
-      .Method("OnStep", &DemoProbe::OnStep)
-      .Method("OnMouseDown", &DemoProbe::OnMouseDown);
+      .Method("OnStep", &DemoProbe::OnStep);
 }
 
 }  // namespace varndel

@@ -13,7 +13,7 @@ class DemoProbe : public engine::Component {
   /// A clip event of the walking crate.
   void OnStep();
   /// A press that began over this object's collider.
-  void OnMouseDown();
+  void OnMouseDown() override;
 
   static void Reflect(engine::Reflector<DemoProbe>& r);
 

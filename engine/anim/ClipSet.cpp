@@ -1,5 +1,6 @@
 // Clip set asset: lookup and the JSON loader.
 #include "engine/anim/ClipSet.h"
+#include "engine/core/JsonCodec.h"
 
 #include <algorithm>
 #include <cmath>

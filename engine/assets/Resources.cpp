@@ -1,4 +1,5 @@
 #include "engine/assets/Resources.h"
+#include "engine/core/JsonCodec.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -11,6 +11,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/core/JsonFwd.h"
 #include "engine/core/Serialize.h"
 
 namespace engine {
@@ -108,16 +109,12 @@ class AssetRef {
 };
 
 template <class T>
-struct Codec<AssetRef<T>> {
-  static bool Read(const Json& j, AssetRef<T>& v, FieldContext& ctx) {
-    if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) return v = AssetRef<T>(), true;
-    if (!j.is_string()) return ctx.Fail("expected a resource path, got " + JsonTypeName(j));
-    const std::string path = j.get<std::string>();
-    if (ctx.assetExists && !ctx.assetExists(typeid(T), path)) return ctx.Fail("no asset at '" + path + "'");
-    v = AssetRef<T>(path);
-    return true;
+struct FieldType<AssetRef<T>> {
+  static void Visit(FieldVisitor& v, AssetRef<T>& x) {
+    std::string path = x.path();
+    v.Asset(path, typeid(T));
+    if (v.reading() && !v.failed() && path != x.path()) x = AssetRef<T>(path);
   }
-  static Json Write(const AssetRef<T>& v) { return v.path(); }
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include "engine/assets/SceneManager.h"
+#include "engine/core/JsonCodec.h"
 
 namespace engine {
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/JsonCodec.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -145,7 +146,7 @@ bool ApplyObject(const Json& j, ObjectDesc& out, bool isNew, const std::string& 
           target->enabled = f.value().get<bool>();
           continue;
         }
-        target->fields[f.key()] = f.value();
+        (*target->fields)[f.key()] = f.value();
       }
     }
   }
@@ -198,7 +199,7 @@ bool ValidateObject(const ObjectDesc& d, const std::string& path, const DescInde
                     std::string& error) {
   for (const auto& c : d.components) {
     std::unique_ptr<Component> probe = c.type->factory();
-    for (auto f = c.fields.begin(); f != c.fields.end(); ++f) {
+    for (auto f = c.fields->begin(); f != c.fields->end(); ++f) {
       const std::string where = Where(file, path) + " component '" + c.type->name + "' field '" + f.key() + "'";
       const FieldInfo* field = c.type->FindField(f.key());
       if (!field) {
@@ -225,7 +226,7 @@ bool ValidateObject(const ObjectDesc& d, const std::string& path, const DescInde
         refError = "object '" + p + "' has no " + wanted->name;
       };
       ctx.assetExists = [](std::type_index kind, const std::string& p) { return Resources::Exists(kind, p); };
-      if (!field->read(*probe, f.value(), ctx)) {
+      if (!ReadField(*field, *probe, f.value(), ctx)) {
         error = where + ": " + ctx.error;
         return false;
       }
@@ -282,7 +283,7 @@ GameObject* TreeBuilder::BuildObject(const ObjectDesc& desc, Transform* parent, 
     Component* comp = go->AddComponent(c.type->name);
     if (!comp) continue;
     comp->SetEnabled(c.enabled);
-    for (auto f = c.fields.begin(); f != c.fields.end(); ++f) {
+    for (auto f = c.fields->begin(); f != c.fields->end(); ++f) {
       const FieldInfo* field = c.type->FindField(f.key());
       if (!field) continue;
       FieldContext ctx;
@@ -290,7 +291,7 @@ GameObject* TreeBuilder::BuildObject(const ObjectDesc& desc, Transform* parent, 
       ctx.deferRef = [&](const std::string& p, const std::type_info* type, std::function<void(Object*)> assign) {
         refs_.push_back({ResolveObjectPath(c.scope, p), type, std::move(assign), where});
       };
-      if (!field->read(*comp, f.value(), ctx)) Debug::LogError("Instantiate: " + where + ": " + ctx.error);
+      if (!ReadField(*field, *comp, f.value(), ctx)) Debug::LogError("Instantiate: " + where + ": " + ctx.error);
     }
   }
   for (const auto& ch : desc.children) BuildObject(ch, &t, Join(path, ch.name));

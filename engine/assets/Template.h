@@ -18,7 +18,7 @@ namespace engine {
 struct ComponentDesc {
   const TypeInfo* type = nullptr;
   bool enabled = true;
-  Json fields = Json::object();
+  JsonBox fields;  ///< field name to stored value
   std::string scope;  ///< path of the instance root its handle fields are relative to
 };
 

@@ -135,10 +135,4 @@ int GameObject::BroadcastMessage(std::string_view method, const MessageArg& arg)
   return n;
 }
 
-Json ObjectRefName(const Object* object) {
-  if (auto* go = dynamic_cast<const GameObject*>(object)) return go->name;
-  if (auto* c = dynamic_cast<const Component*>(object)) return c->gameObject().name;
-  return nullptr;
-}
-
 }  // namespace engine

@@ -22,6 +22,8 @@ class GameObject final : public Object {
   ~GameObject() override;
 
   World& world() const { return *world_; }
+  /// Creation number in its world, from 1: two worlds built the same way number alike.
+  uint32_t serial() const { return serial_; }
   Transform& transform() const { return *transform_; }
 
   bool activeSelf() const { return activeSelf_; }
@@ -86,6 +88,28 @@ class GameObject final : public Object {
   Component* GetComponent(std::string_view typeName) const;
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
+  /// Calls `call(component)` on every component of this object that listens to `hook`, in order,
+  /// over a snapshot (a receiver may destroy components or the object). Returns the count.
+  template <class F>
+  int Notify(Hook hook, F&& call) const {
+    std::vector<Ref<Component>> receivers;
+    for (const auto& c : components_)
+      if (c->Listens(hook)) receivers.emplace_back(c.get());
+    int n = 0;
+    for (const auto& r : receivers)
+      if (Component* c = r.Get()) {
+        call(*c);
+        ++n;
+      }
+    return n;
+  }
+  /// Whether a component of this object listens to `hook`.
+  bool Listens(Hook hook) const {
+    for (const auto& c : components_)
+      if (c->Listens(hook)) return true;
+    return false;
+  }
+
   /// Calls `method` on every component of this object whose type offers it. Returns the count.
   int SendMessage(std::string_view method, const MessageArg& arg = {}) const;
   /// SendMessage on this object and every descendant.
@@ -118,6 +142,7 @@ class GameObject final : public Object {
   bool destroyRequested_ = false;
   bool constructing_ = false;  // built from a template, callbacks not yet run
   size_t worldIndex_ = 0;      // slot in the world's object list
+  uint32_t serial_ = 0;
 };
 
 template <class T>

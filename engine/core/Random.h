@@ -22,6 +22,8 @@ class RandomStream {
   int Index(int n) { return n <= 0 ? 0 : RangeExclusive(0, n); }
   /// Whole number in [a, b), b excluded; a when b <= a.
   virtual int RangeExclusive(int a, int b) { return b <= a ? a : Range(a, b - 1); }
+  /// Where the stream stands: equal for two streams that will draw the same from here on.
+  virtual uint64_t Position() const = 0;
 };
 
 /// PCG32: small, fast, and the same numbers on every platform for a seed.
@@ -32,6 +34,7 @@ class SeededRandom final : public RandomStream {
   uint32_t NextU32();
   float Value() override;
   int Range(int a, int b) override;
+  uint64_t Position() const override { return state_ ^ (inc_ * 0x9e3779b97f4a7c15ULL); }
 
  private:
   uint64_t state_ = 0;
@@ -51,6 +54,7 @@ class ScriptedRandom final : public RandomStream {
   int Range(int a, int b) override;
   size_t remaining() const { return script_.size(); }
   int unscriptedDraws() const { return unscripted_; }
+  uint64_t Position() const override { return script_.size() * 0x100000001b3ULL + static_cast<uint64_t>(unscripted_); }
 
  private:
   std::deque<std::variant<float, int>> script_;

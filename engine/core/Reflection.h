@@ -1,8 +1,10 @@
 // The reflection registry: component types by name, with a factory, their serialized fields and
-// their methods callable by name. Template loading, timed calls, clip events and messages all
-// walk this one table. Each folder registers its types in one Register… function at start-up.
+// their methods callable by name. Template loading, the binary writer and reader, the state hash,
+// the debug dump, timed calls, clip events and messages all walk this one table. Each folder
+// registers its types in one Register… function at start-up.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,13 +21,21 @@ namespace engine {
 class Component;
 class Object;
 
-/// The argument of a call by name: nothing, a number, a flag, a text or an object.
-using MessageArg = std::variant<std::monostate, int, float, bool, std::string, Object*>;
+/// A bit per engine hook a type overrides (see Hook in Component.h).
+using HookMask = uint32_t;
+template <class T>
+HookMask HooksOf();
+
+/// What a field holds. Templates set `Template` fields; `Live` fields are state that changes in
+/// play (saved, hashed and synchronised with the template fields); `Presentation` fields only
+/// change what is shown or heard, so they are neither hashed nor synchronised.
+enum class FieldKind : uint8_t { Template, Live, Presentation };
 
 struct FieldInfo {
   std::string name;
-  std::function<bool(Component&, const Json&, FieldContext&)> read;
-  std::function<Json(const Component&)> write;
+  FieldKind kind = FieldKind::Template;
+  /// Walks the field's value with a visitor (a reader assigns it).
+  std::function<void(Component&, FieldVisitor&)> visit;
 };
 
 struct MethodInfo {
@@ -41,6 +51,7 @@ struct TypeInfo {
   std::function<std::unique_ptr<Component>()> factory;
   std::vector<FieldInfo> fields;
   std::vector<MethodInfo> methods;
+  HookMask hooks = 0;
 
   bool IsA(const TypeInfo* other) const;
   const FieldInfo* FindField(std::string_view n) const;
@@ -63,17 +74,20 @@ class Reflector {
  public:
   explicit Reflector(TypeInfo& info) : info_(info) {}
 
+  /// A field a template sets.
   template <class M, class C>
   Reflector& Field(const char* name, M C::*member) {
-    static_assert(std::is_base_of_v<C, T>, "field of an unrelated class");
-    FieldInfo f;
-    f.name = name;
-    f.read = [member](Component& c, const Json& j, FieldContext& ctx) {
-      return Codec<M>::Read(j, static_cast<T&>(c).*member, ctx);
-    };
-    f.write = [member](const Component& c) { return Codec<M>::Write(static_cast<const T&>(c).*member); };
-    Replace(info_.fields, std::move(f));
-    return *this;
+    return Add(name, FieldKind::Template, member);
+  }
+  /// State that changes in play and that a copy of the world must carry.
+  template <class M, class C>
+  Reflector& Live(const char* name, M C::*member) {
+    return Add(name, FieldKind::Live, member);
+  }
+  /// State that only changes what is shown or heard.
+  template <class M, class C>
+  Reflector& Presentation(const char* name, M C::*member) {
+    return Add(name, FieldKind::Presentation, member);
   }
 
   template <class C, class R, class... A>
@@ -116,6 +130,16 @@ class Reflector {
   }
 
  private:
+  template <class M, class C>
+  Reflector& Add(const char* name, FieldKind kind, M C::*member) {
+    static_assert(std::is_base_of_v<C, T>, "field of an unrelated class");
+    FieldInfo f;
+    f.name = name;
+    f.kind = kind;
+    f.visit = [member](Component& c, FieldVisitor& v) { VisitValue(v, static_cast<T&>(c).*member); };
+    Replace(info_.fields, std::move(f));
+    return *this;
+  }
   template <class E>
   static void Replace(std::vector<E>& list, E e) {
     for (auto& x : list)
@@ -181,6 +205,7 @@ class TypeRegistry {
         info->methods = base->methods;
       }
     }
+    info->hooks = HooksOf<T>();
     if constexpr (!std::is_abstract_v<T>) {
       info->factory = [] { return std::unique_ptr<Component>(new T()); };
     }

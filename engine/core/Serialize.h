@@ -1,15 +1,17 @@
-// Reading and writing field values from and to JSON. A Codec<T> exists for numbers, flags, texts,
-// enumerations (by name or number), vectors, colours, rotations, lists, handles to objects of the
-// same tree (by path) and plain structs that list their fields with Reflect.
+// Field values as a walk over their parts. Every consumer of a serialized field (the template
+// reader, the binary writer and reader, the state hash, the debug dump) is a FieldVisitor, and each
+// field type says once, in FieldType<T>::Visit, how it breaks into numbers, flags, texts, vectors,
+// lists, structs and handles. No consumer's format is in this header: JSON lives in JsonCodec.cpp.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <type_traits>
 #include <typeindex>
+#include <typeinfo>
+#include <variant>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -17,33 +19,65 @@
 
 namespace engine {
 
-using Json = nlohmann::ordered_json;
-
 class GameObject;
 
-/// What a codec needs besides the value: where to report an error, and how to ask for an
-/// object of the same tree by path (resolved once the whole tree exists).
-struct FieldContext {
-  std::string error;
-  /// `componentType` is null for a handle to the object itself.
-  std::function<void(const std::string& path, const std::type_info* componentType,
-                     std::function<void(Object*)> assign)>
-      deferRef;
-  /// Whether an asset of the given kind exists at `path` (checked at load, loaded on use).
-  std::function<bool(std::type_index kind, const std::string& path)> assetExists;
+/// The argument of a call by name: nothing, a number, a flag, a text or an object.
+using MessageArg = std::variant<std::monostate, int, float, bool, std::string, Object*>;
 
-  bool Fail(std::string message) {
-    error = std::move(message);
-    return false;
-  }
+/// A handle field seen without its type.
+class RefSlot {
+ public:
+  virtual Object* Get() const = 0;
+  /// Points the handle at `object` when it is of the handle's type, else at none.
+  virtual void Set(Object* object) = 0;
+  /// The component type the handle holds; null for a handle to a scene object.
+  virtual const std::type_info* componentType() const = 0;
+  /// Assigns the handle later (an object path resolved once its whole tree exists). The handle
+  /// must stay where it is until then.
+  virtual std::function<void(Object*)> Binder() = 0;
+
+ protected:
+  ~RefSlot() = default;
 };
 
-std::string JsonTypeName(const Json& j);
-/// How a handle field is written out: the object's name, or null for none.
-Json ObjectRefName(const Object* object);
+/// One consumer of field values. Writers read the values they are shown; readers (`reading()`)
+/// assign them. A reader that meets bad input calls Fail once and ignores the rest of the walk.
+class FieldVisitor {
+ public:
+  virtual ~FieldVisitor() = default;
+  virtual bool reading() const { return false; }
+  virtual bool failed() const { return false; }
+  /// Reports bad input at the current place in the walk (readers only; writers ignore it).
+  virtual void Fail(const std::string& message) { (void)message; }
 
-template <class T, class = void>
-struct Codec;
+  virtual void Bool(bool& v) = 0;
+  virtual void Int(int32_t& v) = 0;
+  virtual void Int64(int64_t& v) = 0;
+  virtual void Float(float& v) = 0;
+  virtual void Double(double& v) = 0;
+  virtual void String(std::string& v) = 0;
+  /// `names` lists the value names by value (may be empty: numbers only).
+  virtual void Enum(int64_t& v, const std::vector<std::string>& names) = 0;
+  virtual void Vec2(Vector2& v) = 0;
+  virtual void Vec3(Vector3& v) = 0;
+  virtual void Colour(Color& v) = 0;
+  virtual void Rotation(Quaternion& v) = 0;
+  virtual void Message(MessageArg& v) = 0;
+  virtual void Handle(RefSlot& ref) = 0;
+  /// An asset named by resource path; `kind` is the asset type.
+  virtual void Asset(std::string& path, std::type_index kind) = 0;
+
+  /// A list of `size` elements (a reader returns the stored count, and with `fixed` fails unless
+  /// it is `size`); then Element(i) before each element and EndList.
+  virtual size_t BeginList(size_t size, bool fixed) = 0;
+  virtual void Element(size_t index) = 0;
+  virtual void EndList() = 0;
+  /// A record of named members: Member(name, present) before each; it says whether to visit the
+  /// member (a writer passes `present` on, a reader says whether the stored record has it).
+  virtual void BeginStruct() = 0;
+  virtual bool Member(const char* name, bool present = true) = 0;
+  virtual void EndStruct() = 0;
+};
 
 /// Names of an enumeration's values, indexed by value; found by argument-dependent lookup on
 /// `EnumNames(E{})`. Declare with VARNDEL_ENUM_NAMES.
@@ -69,176 +103,149 @@ std::string EnumToString(E v) {
   return std::to_string(static_cast<long long>(v));
 }
 
+/// How a field type breaks into visitor calls. Specialise for a type of your own.
+template <class T, class = void>
+struct FieldType;
+
+template <class T>
+void VisitValue(FieldVisitor& v, T& value) {
+  FieldType<T>::Visit(v, value);
+}
+
 template <>
-struct Codec<bool> {
-  static bool Read(const Json& j, bool& v, FieldContext& ctx) {
-    if (j.is_boolean()) return v = j.get<bool>(), true;
-    if (j.is_number_integer()) return v = j.get<int64_t>() != 0, true;
-    return ctx.Fail("expected a boolean, got " + JsonTypeName(j));
-  }
-  static Json Write(bool v) { return v; }
+struct FieldType<bool> {
+  static void Visit(FieldVisitor& v, bool& x) { v.Bool(x); }
 };
 
 template <class T>
-struct Codec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
-  static bool Read(const Json& j, T& v, FieldContext& ctx) {
-    if (j.is_number_integer()) return v = j.get<T>(), true;
-    if (j.is_number_float()) {
-      const double d = j.get<double>();
-      if (d == static_cast<double>(static_cast<T>(d))) return v = static_cast<T>(d), true;
+struct FieldType<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
+  static void Visit(FieldVisitor& v, T& x) {
+    if constexpr (sizeof(T) <= 4) {
+      int32_t i = static_cast<int32_t>(x);
+      v.Int(i);
+      if (v.reading()) x = static_cast<T>(i);
+    } else {
+      int64_t i = static_cast<int64_t>(x);
+      v.Int64(i);
+      if (v.reading()) x = static_cast<T>(i);
     }
-    return ctx.Fail("expected a whole number, got " + JsonTypeName(j));
   }
-  static Json Write(T v) { return v; }
-};
-
-template <class T>
-struct Codec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
-  static bool Read(const Json& j, T& v, FieldContext& ctx) {
-    if (j.is_number()) return v = j.get<T>(), true;
-    return ctx.Fail("expected a number, got " + JsonTypeName(j));
-  }
-  static Json Write(T v) { return v; }
 };
 
 template <>
-struct Codec<std::string> {
-  static bool Read(const Json& j, std::string& v, FieldContext& ctx) {
-    if (j.is_string()) return v = j.get<std::string>(), true;
-    if (j.is_null()) return v.clear(), true;
-    return ctx.Fail("expected a text, got " + JsonTypeName(j));
-  }
-  static Json Write(const std::string& v) { return v; }
+struct FieldType<float> {
+  static void Visit(FieldVisitor& v, float& x) { v.Float(x); }
 };
-
-template <class E>
-struct Codec<E, std::enable_if_t<std::is_enum_v<E>>> {
-  static bool Read(const Json& j, E& v, FieldContext& ctx) {
-    if (j.is_number_integer()) return v = static_cast<E>(j.get<int64_t>()), true;
-    if (j.is_string()) {
-      if constexpr (HasEnumNames<E>::value) {
-        const auto& names = EnumNames(E{});
-        const auto s = j.get<std::string>();
-        for (size_t i = 0; i < names.size(); ++i)
-          if (names[i] == s) return v = static_cast<E>(i), true;
-        return ctx.Fail("unknown value '" + s + "'");
-      }
-    }
-    return ctx.Fail("expected an enumeration value, got " + JsonTypeName(j));
-  }
-  static Json Write(E v) {
-    if constexpr (HasEnumNames<E>::value) return EnumToString(v);
-    return static_cast<long long>(v);
-  }
+template <>
+struct FieldType<double> {
+  static void Visit(FieldVisitor& v, double& x) { v.Double(x); }
+};
+template <>
+struct FieldType<std::string> {
+  static void Visit(FieldVisitor& v, std::string& x) { v.String(x); }
+};
+template <>
+struct FieldType<Vector2> {
+  static void Visit(FieldVisitor& v, Vector2& x) { v.Vec2(x); }
+};
+template <>
+struct FieldType<Vector3> {
+  static void Visit(FieldVisitor& v, Vector3& x) { v.Vec3(x); }
+};
+template <>
+struct FieldType<Color> {
+  static void Visit(FieldVisitor& v, Color& x) { v.Colour(x); }
+};
+template <>
+struct FieldType<Quaternion> {
+  static void Visit(FieldVisitor& v, Quaternion& x) { v.Rotation(x); }
+};
+template <>
+struct FieldType<MessageArg> {
+  static void Visit(FieldVisitor& v, MessageArg& x) { v.Message(x); }
 };
 
 namespace detail {
-template <int N>
-bool ReadFloats(const Json& j, float* out, FieldContext& ctx, int minCount = N) {
-  if (!j.is_array() || static_cast<int>(j.size()) < minCount || static_cast<int>(j.size()) > N)
-    return ctx.Fail("expected a list of " + std::to_string(N) + " numbers, got " + JsonTypeName(j));
-  for (size_t i = 0; i < j.size(); ++i) {
-    if (!j[i].is_number()) return ctx.Fail("expected numbers in the list");
-    out[i] = j[i].get<float>();
-  }
-  return true;
+inline const std::vector<std::string>& NoEnumNames() {
+  static const std::vector<std::string> none;
+  return none;
 }
 }  // namespace detail
 
-template <>
-struct Codec<Vector2> {
-  static bool Read(const Json& j, Vector2& v, FieldContext& ctx) { return detail::ReadFloats<2>(j, &v.x, ctx); }
-  static Json Write(const Vector2& v) { return Json::array({v.x, v.y}); }
-};
-template <>
-struct Codec<Vector3> {
-  static bool Read(const Json& j, Vector3& v, FieldContext& ctx) { return detail::ReadFloats<3>(j, &v.x, ctx); }
-  static Json Write(const Vector3& v) { return Json::array({v.x, v.y, v.z}); }
-};
-template <>
-struct Codec<Color> {
-  /// [r, g, b] or [r, g, b, a] in 0..1, or "#rrggbb" / "#rrggbbaa".
-  static bool Read(const Json& j, Color& v, FieldContext& ctx);
-  static Json Write(const Color& v) { return Json::array({v.r, v.g, v.b, v.a}); }
-};
-template <>
-struct Codec<Quaternion> {
-  /// Euler angles in degrees, [x, y, z].
-  static bool Read(const Json& j, Quaternion& v, FieldContext& ctx) {
-    Vector3 e;
-    if (!detail::ReadFloats<3>(j, &e.x, ctx)) return false;
-    v = math::Euler(e);
-    return true;
+template <class E>
+struct FieldType<E, std::enable_if_t<std::is_enum_v<E>>> {
+  static void Visit(FieldVisitor& v, E& x) {
+    int64_t i = static_cast<int64_t>(x);
+    if constexpr (HasEnumNames<E>::value) v.Enum(i, EnumNames(E{}));
+    else v.Enum(i, detail::NoEnumNames());
+    if (v.reading()) x = static_cast<E>(i);
   }
-  static Json Write(const Quaternion& q) { return Codec<Vector3>::Write(math::ToEuler(q)); }
 };
 
 template <class T>
-struct Codec<std::vector<T>> {
-  static bool Read(const Json& j, std::vector<T>& v, FieldContext& ctx) {
-    if (j.is_null()) return v.clear(), true;
-    if (!j.is_array()) return ctx.Fail("expected a list, got " + JsonTypeName(j));
-    v.clear();
-    v.resize(j.size());
-    for (size_t i = 0; i < j.size(); ++i) {
-      if (!ReadElement(j[i], v, i, ctx)) {
-        ctx.error = "[" + std::to_string(i) + "] " + ctx.error;
-        return false;
+struct FieldType<std::vector<T>> {
+  // Handles resolve later, so each element must stay addressable: the list is sized once.
+  static void Visit(FieldVisitor& v, std::vector<T>& x) {
+    const size_t n = v.BeginList(x.size(), false);
+    if (v.reading()) {
+      if (v.failed()) return v.EndList();
+      x.clear();
+      x.resize(n);
+    }
+    for (size_t i = 0; i < n && !v.failed(); ++i) {
+      v.Element(i);
+      if constexpr (std::is_same_v<T, bool>) {
+        bool b = x[i];
+        v.Bool(b);
+        if (v.reading()) x[i] = b;
+      } else {
+        VisitValue(v, x[i]);
       }
     }
-    return true;
-  }
-  static Json Write(const std::vector<T>& v) {
-    Json out = Json::array();
-    for (const auto& e : v) out.push_back(Codec<T>::Write(e));
-    return out;
-  }
-
- private:
-  // Handles to objects resolve later, so each element must stay addressable by index: the list
-  // is never resized after reading.
-  static bool ReadElement(const Json& e, std::vector<T>& v, size_t i, FieldContext& ctx) {
-    if constexpr (std::is_same_v<T, bool>) {
-      bool b = false;
-      if (!Codec<bool>::Read(e, b, ctx)) return false;
-      v[i] = b;
-      return true;
-    } else {
-      return Codec<T>::Read(e, v[i], ctx);
-    }
+    v.EndList();
   }
 };
 
 template <class T, size_t N>
-struct Codec<std::array<T, N>> {
-  static bool Read(const Json& j, std::array<T, N>& v, FieldContext& ctx) {
-    if (!j.is_array() || j.size() != N) return ctx.Fail("expected a list of " + std::to_string(N));
-    for (size_t i = 0; i < N; ++i)
-      if (!Codec<T>::Read(j[i], v[i], ctx)) return false;
-    return true;
-  }
-  static Json Write(const std::array<T, N>& v) {
-    Json out = Json::array();
-    for (const auto& e : v) out.push_back(Codec<T>::Write(e));
-    return out;
+struct FieldType<std::array<T, N>> {
+  static void Visit(FieldVisitor& v, std::array<T, N>& x) {
+    const size_t n = v.BeginList(N, true);
+    for (size_t i = 0; i < n && i < N && !v.failed(); ++i) {
+      v.Element(i);
+      VisitValue(v, x[i]);
+    }
+    v.EndList();
   }
 };
+
+namespace detail {
+template <class T>
+class TypedRefSlot final : public RefSlot {
+ public:
+  explicit TypedRefSlot(Ref<T>& ref) : ref_(ref) {}
+  Object* Get() const override { return ref_.Get(); }
+  void Set(Object* o) override { ref_ = Ref<T>(dynamic_cast<T*>(o)); }
+  const std::type_info* componentType() const override {
+    return std::is_same_v<T, GameObject> ? nullptr : &typeid(T);
+  }
+  std::function<void(Object*)> Binder() override {
+    Ref<T>* target = &ref_;
+    return [target](Object* o) { *target = Ref<T>(dynamic_cast<T*>(o)); };
+  }
+
+ private:
+  Ref<T>& ref_;
+};
+}  // namespace detail
 
 /// A handle field names an object of the same tree by its path ("" is the tree's root,
 /// "Body/Gun" a grandchild); for a component type, the first such component on that object.
 template <class T>
-struct Codec<Ref<T>> {
-  static bool Read(const Json& j, Ref<T>& v, FieldContext& ctx) {
-    v = nullptr;
-    if (j.is_null()) return true;
-    if (!j.is_string()) return ctx.Fail("expected an object path, got " + JsonTypeName(j));
-    if (!ctx.deferRef) return ctx.Fail("object paths are not allowed here");
-    const std::type_info* type = std::is_same_v<T, GameObject> ? nullptr : &typeid(T);
-    Ref<T>* target = &v;
-    ctx.deferRef(j.get<std::string>(), type, [target](Object* o) { *target = Ref<T>(dynamic_cast<T*>(o)); });
-    return true;
+struct FieldType<Ref<T>> {
+  static void Visit(FieldVisitor& v, Ref<T>& x) {
+    detail::TypedRefSlot<T> slot(x);
+    v.Handle(slot);
   }
-  static Json Write(const Ref<T>& v) { return ObjectRefName(v.Get()); }
 };
 
 /// Plain structs list their fields with `static void Reflect(StructReflector<S>&)`.
@@ -247,14 +254,11 @@ class StructReflector {
  public:
   struct Entry {
     std::string name;
-    std::function<bool(S&, const Json&, FieldContext&)> read;
-    std::function<Json(const S&)> write;
+    std::function<void(S&, FieldVisitor&)> visit;
   };
   template <class M>
   StructReflector& Field(const char* name, M S::*member) {
-    entries.push_back({name,
-                       [member](S& s, const Json& j, FieldContext& ctx) { return Codec<M>::Read(j, s.*member, ctx); },
-                       [member](const S& s) { return Codec<M>::Write(s.*member); }});
+    entries.push_back({name, [member](S& s, FieldVisitor& v) { VisitValue(v, s.*member); }});
     return *this;
   }
   std::vector<Entry> entries;
@@ -267,7 +271,7 @@ struct HasStructReflect<S, std::void_t<decltype(S::Reflect(std::declval<StructRe
     : std::true_type {};
 
 template <class S>
-struct Codec<S, std::enable_if_t<HasStructReflect<S>::value>> {
+struct FieldType<S, std::enable_if_t<HasStructReflect<S>::value>> {
   static const StructReflector<S>& Fields() {
     static const StructReflector<S> r = [] {
       StructReflector<S> x;
@@ -276,29 +280,13 @@ struct Codec<S, std::enable_if_t<HasStructReflect<S>::value>> {
     }();
     return r;
   }
-  static bool Read(const Json& j, S& v, FieldContext& ctx) {
-    if (!j.is_object()) return ctx.Fail("expected an object, got " + JsonTypeName(j));
-    for (auto it = j.begin(); it != j.end(); ++it) {
-      const auto* entry = Find(it.key());
-      if (!entry) return ctx.Fail("unknown field '" + it.key() + "'");
-      if (!entry->read(v, it.value(), ctx)) {
-        ctx.error = it.key() + ": " + ctx.error;
-        return false;
-      }
+  static void Visit(FieldVisitor& v, S& x) {
+    v.BeginStruct();
+    for (const auto& e : Fields().entries) {
+      if (v.failed()) break;
+      if (v.Member(e.name.c_str())) e.visit(x, v);
     }
-    return true;
-  }
-  static Json Write(const S& v) {
-    Json out = Json::object();
-    for (const auto& e : Fields().entries) out[e.name] = e.write(v);
-    return out;
-  }
-
- private:
-  static const typename StructReflector<S>::Entry* Find(const std::string& name) {
-    for (const auto& e : Fields().entries)
-      if (e.name == name) return &e;
-    return nullptr;
+    v.EndStruct();
   }
 };
 

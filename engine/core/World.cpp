@@ -72,6 +72,7 @@ GameObject* World::CreateObjectDeferred(std::string name, Transform* parent) {
   go->name = std::move(name);
   go->constructing_ = true;
   go->worldIndex_ = objects_.size();
+  go->serial_ = nextSerial_++;
   objects_.push_back(std::move(owned));
   auto t = std::make_unique<Transform>();
   go->transform_ = t.get();
@@ -224,6 +225,12 @@ size_t World::objectCount() const {
   for (const auto& o : objects_)
     if (o) ++n;
   return n;
+}
+
+GameObject* World::FindBySerial(uint32_t serial) const {
+  for (const auto& o : objects_)
+    if (o && o->serial_ == serial) return o.get();
+  return nullptr;
 }
 
 GameObject* World::Find(std::string_view name) const {

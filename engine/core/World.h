@@ -105,6 +105,14 @@ class World {
     return nullptr;
   }
   size_t objectCount() const;
+  /// The object of that creation number (GameObject::serial), kept or being built included.
+  GameObject* FindBySerial(uint32_t serial) const;
+  /// Every object in creation order, inactive ones and ones being built included.
+  template <class F>
+  void ForEachObject(F&& visit) const {
+    for (const auto& o : objects_)
+      if (o) visit(*o);
+  }
 
   template <class M>
   M& Module() {
@@ -179,6 +187,7 @@ class World {
   std::unique_ptr<RandomStream> presentationRandom_;
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null slots until Compact
+  uint32_t nextSerial_ = 1;
   std::vector<Ref<Component>> components_;            // creation order
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<Object>> destroyQueue_;

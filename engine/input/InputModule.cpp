@@ -182,7 +182,7 @@ void InputModule::DeliverPresses() {
       if (OverUi(e.position)) continue;
       if (GameObject* go = PickObject(e.position)) {
         pressed_[e.pointerId] = Ref<GameObject>(go);
-        go->SendMessage("OnMouseDown");
+        go->Notify(Hook::MouseDown, [](Component& c) { c.OnMouseDown(); });
       }
       continue;
     }
@@ -192,13 +192,14 @@ void InputModule::DeliverPresses() {
     pressed_.erase(it);
     GameObject* go = target.Get();
     if (!go) continue;
-    go->SendMessage("OnMouseUp");
+    go->Notify(Hook::MouseUp, [](Component& c) { c.OnMouseUp(); });
     if (e.canceled || OverUi(e.position)) continue;
-    if (target.Get() && PickObject(e.position) == target.Get()) go->SendMessage("OnMouseUpAsButton");
+    if (target.Get() && PickObject(e.position) == target.Get())
+      go->Notify(Hook::MouseUpAsButton, [](Component& c) { c.OnMouseUpAsButton(); });
   }
   // A held press keeps telling its object it is being dragged.
   for (const auto& [id, ref] : pressed_)
-    if (GameObject* go = ref.Get()) go->SendMessage("OnMouseDrag");
+    if (GameObject* go = ref.Get()) go->Notify(Hook::MouseDrag, [](Component& c) { c.OnMouseDrag(); });
 }
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 // The per-frame input state of a world, filled in step 1 of each frame from queued events (tests,
 // input scripts; later the window), and the delivery of presses to scene objects: a press that
-// begins over a collider sends "OnMouseDown" to its object, the release "OnMouseUp" (and
-// "OnMouseUpAsButton" when still over it), unless the pointer is over the UI.
+// begins over a collider calls OnMouseDown on its object's components, the release OnMouseUp (and
+// OnMouseUpAsButton when still over it), unless the pointer is over the UI.
 #pragma once
 
 #include <array>

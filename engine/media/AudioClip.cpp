@@ -1,5 +1,6 @@
 // Audio clip asset and its loader.
 #include "engine/media/AudioClip.h"
+#include "engine/core/JsonCodec.h"
 
 #include <cmath>
 

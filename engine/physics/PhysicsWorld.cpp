@@ -12,34 +12,48 @@ namespace {
 
 enum class Phase { Enter, Stay, Exit };
 
-const char* MessageName(Phase phase, bool trigger) {
+// The hook a contact phase calls; collisions have no stay.
+bool HookOf(Phase phase, bool trigger, Hook& out) {
   switch (phase) {
-    case Phase::Enter: return trigger ? "OnTriggerEnter" : "OnCollisionEnter";
-    case Phase::Stay: return trigger ? "OnTriggerStay" : nullptr;
-    case Phase::Exit: return trigger ? "OnTriggerExit" : "OnCollisionExit";
+    case Phase::Enter: out = trigger ? Hook::TriggerEnter : Hook::CollisionEnter; return true;
+    case Phase::Stay: out = Hook::TriggerStay; return trigger;
+    case Phase::Exit: out = trigger ? Hook::TriggerExit : Hook::CollisionExit; return true;
   }
-  return nullptr;
+  return false;
+}
+
+void Call(Component& c, Hook hook, Collider* other) {
+  switch (hook) {
+    case Hook::TriggerEnter: return c.OnTriggerEnter(other);
+    case Hook::TriggerStay: return c.OnTriggerStay(other);
+    case Hook::TriggerExit: return c.OnTriggerExit(other);
+    case Hook::CollisionEnter: return c.OnCollisionEnter(other);
+    case Hook::CollisionExit: return c.OnCollisionExit(other);
+    default: return;
+  }
 }
 
 bool Doomed(const Ref<Collider>& c) { return !c || c->gameObject().destroyRequested(); }
 
 // One side of a pair hears about the other: on its own object, then on its body's object.
-void Deliver(const Ref<Collider>& self, const Ref<Collider>& other, const char* method) {
+void Deliver(const Ref<Collider>& self, const Ref<Collider>& other, Hook hook) {
   if (Doomed(self) || Doomed(other) || !self->isActiveAndEnabled()) return;
   Rigidbody* rb = self->attachedRigidbody();
   Ref<GameObject> bodyObject;
   if (rb && &rb->gameObject() != &self->gameObject()) bodyObject = Ref<GameObject>(&rb->gameObject());
-  self->gameObject().SendMessage(method, static_cast<Object*>(other.Get()));
-  // The first message may have destroyed or disabled either side.
+  // The other side is read afresh for each receiver: one may destroy it.
+  auto call = [&](Component& c) { Call(c, hook, other.Get()); };
+  self->gameObject().Notify(hook, call);
+  // The first object's hooks may have destroyed or disabled either side.
   if (!bodyObject || Doomed(self) || Doomed(other) || bodyObject->destroyRequested()) return;
-  bodyObject->SendMessage(method, static_cast<Object*>(other.Get()));
+  bodyObject->Notify(hook, call);
 }
 
 void Send(const ContactPair& p, Phase phase) {
-  const char* method = MessageName(phase, p.key.trigger);
-  if (!method) return;
-  Deliver(p.a, p.b, method);
-  Deliver(p.b, p.a, method);
+  Hook hook;
+  if (!HookOf(phase, p.key.trigger, hook)) return;
+  Deliver(p.a, p.b, hook);
+  Deliver(p.b, p.a, hook);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The loader of language files.
 #include "engine/platform/LanguageTable.h"
+#include "engine/core/JsonCodec.h"
 
 namespace engine {
 

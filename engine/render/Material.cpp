@@ -1,6 +1,7 @@
 // Materials and their asset loader.
 #include "engine/render/Material.h"
 
+#include "engine/core/JsonCodec.h"
 #include "engine/core/Log.h"
 
 namespace engine {

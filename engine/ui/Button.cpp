@@ -4,7 +4,7 @@
 namespace engine {
 
 void Button::Reflect(Reflector<Button>& r) {
-  r.Field("onClick", &Button::onClick).Method("OnPointerClick", &Button::OnPointerClick);
+  r.Field("onClick", &Button::onClick);
 }
 
 void Button::OnPointerClick() {

@@ -11,7 +11,7 @@ class Button final : public Selectable {
   UiEvent<> onClick;
 
   /// The pointer was pressed and released over this button; ignored unless interactable.
-  void OnPointerClick();
+  void OnPointerClick() override;
 
   static void Reflect(Reflector<Button>& r);
 };

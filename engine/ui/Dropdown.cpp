@@ -13,8 +13,7 @@ void Dropdown::Reflect(Reflector<Dropdown>& r) {
       .Field("captionText", &Dropdown::captionText)
       .Field("onValueChanged", &Dropdown::onValueChanged)
       .Method("SetValue", &Dropdown::SetValue)
-      .Method("Select", &Dropdown::Select)
-      .Method("OnPointerClick", &Dropdown::OnPointerClick);
+      .Method("Select", &Dropdown::Select);
 }
 
 int Dropdown::Constrain(int index) const {

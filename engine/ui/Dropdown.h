@@ -35,7 +35,7 @@ class Dropdown final : public Selectable {
   /// Picks an option and closes the list, as a click on a list item does.
   void Select(int index);
 
-  void OnPointerClick();
+  void OnPointerClick() override;
   void Awake() override;
   static void Reflect(Reflector<Dropdown>& r);
 

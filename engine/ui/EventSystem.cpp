@@ -12,11 +12,9 @@
 
 namespace engine {
 
-GameObject* FindHandler(GameObject* from, const char* method) {
-  for (Transform* t = from ? &from->transform() : nullptr; t; t = t->parent()) {
-    for (const auto& c : t->gameObject().components())
-      if (c->typeInfo() && c->typeInfo()->FindMethod(method)) return &t->gameObject();
-  }
+GameObject* FindHandler(GameObject* from, Hook hook) {
+  for (Transform* t = from ? &from->transform() : nullptr; t; t = t->parent())
+    if (t->gameObject().Listens(hook)) return &t->gameObject();
   return nullptr;
 }
 
@@ -89,20 +87,31 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
   return input && IsPointOverUi(PositionOf(*input, pointerId));
 }
 
-void EventSystem::Send(GameObject* target, const char* method) {
-  if (target) target->SendMessage(method);
+void EventSystem::Send(GameObject* target, Hook hook) {
+  if (!target) return;
+  target->Notify(hook, [hook](Component& c) {
+    switch (hook) {
+      case Hook::PointerDown: return c.OnPointerDown();
+      case Hook::PointerUp: return c.OnPointerUp();
+      case Hook::PointerEnter: return c.OnPointerEnter();
+      case Hook::PointerExit: return c.OnPointerExit();
+      case Hook::PointerClick: return c.OnPointerClick();
+      case Hook::Drag: return c.OnDrag();
+      default: return;
+    }
+  });
 }
 
 void EventSystem::UpdateHover(InputModule& input) {
   if (input.touchCount() > 0) return;  // a finger has no hover; the mouse keeps its last one
   GameObject* hit = RaycastUi(input.mousePosition());
-  GameObject* enter = FindHandler(hit, "OnPointerEnter");
+  GameObject* enter = FindHandler(hit, Hook::PointerEnter);
   GameObject* previous = hovered_.Get();
   if (enter == previous) return;
   pointer_ = {InputModule::kMousePointer, input.mousePosition(), input.mousePosition(), input.mouseDelta()};
   hovered_ = Ref<GameObject>(enter);
-  Send(FindHandler(previous, "OnPointerExit"), "OnPointerExit");
-  Send(enter, "OnPointerEnter");
+  Send(FindHandler(previous, Hook::PointerExit), Hook::PointerExit);
+  Send(enter, Hook::PointerEnter);
 }
 
 void EventSystem::FrameBegin() {
@@ -112,16 +121,16 @@ void EventSystem::FrameBegin() {
     if (e.press) {
       GameObject* hit = RaycastUi(e.position);
       Press press;
-      press.downTarget = Ref<GameObject>(FindHandler(hit, "OnPointerDown"));
-      press.clickTarget = Ref<GameObject>(FindHandler(hit, "OnPointerClick"));
-      press.dragTarget = Ref<GameObject>(FindHandler(hit, "OnDrag"));
+      press.downTarget = Ref<GameObject>(FindHandler(hit, Hook::PointerDown));
+      press.clickTarget = Ref<GameObject>(FindHandler(hit, Hook::PointerClick));
+      press.dragTarget = Ref<GameObject>(FindHandler(hit, Hook::Drag));
       press.pressPosition = press.lastPosition = e.position;
       presses_[e.pointerId] = press;
       // Pressing selects the widget pressed, or clears the selection.
       Selectable* sel = hit ? hit->GetComponentInParent<Selectable>() : nullptr;
       selected_ = Ref<GameObject>(sel && sel->IsInteractable() ? &sel->gameObject() : nullptr);
       pointer_ = {e.pointerId, e.position, e.position, Vector2(0)};
-      Send(press.downTarget.Get(), "OnPointerDown");
+      Send(press.downTarget.Get(), Hook::PointerDown);
       continue;
     }
     auto it = presses_.find(e.pointerId);
@@ -129,10 +138,10 @@ void EventSystem::FrameBegin() {
     const Press press = it->second;
     presses_.erase(it);
     pointer_ = {e.pointerId, e.position, press.pressPosition, e.position - press.lastPosition};
-    Send(press.downTarget.Get(), "OnPointerUp");
+    Send(press.downTarget.Get(), Hook::PointerUp);
     if (e.canceled) continue;
     GameObject* clicked = press.clickTarget.Get();
-    if (clicked && FindHandler(RaycastUi(e.position), "OnPointerClick") == clicked) Send(clicked, "OnPointerClick");
+    if (clicked && FindHandler(RaycastUi(e.position), Hook::PointerClick) == clicked) Send(clicked, Hook::PointerClick);
   }
   // Held presses that moved drag their widget.
   for (auto& [id, press] : presses_) {
@@ -140,7 +149,7 @@ void EventSystem::FrameBegin() {
     if (pos == press.lastPosition) continue;
     pointer_ = {id, pos, press.pressPosition, pos - press.lastPosition};
     press.lastPosition = pos;
-    Send(press.dragTarget.Get(), "OnDrag");
+    Send(press.dragTarget.Get(), Hook::Drag);
   }
 }
 
@@ -148,9 +157,9 @@ void EventSystem::Gui() {
   if (!guiEnabled) return;
   std::vector<Ref<Component>> receivers;
   for (Component* c : world_.FindObjectsOfType<Component>())
-    if (c->typeInfo() && c->typeInfo()->FindMethod("OnGUI") && c->isActiveAndEnabled()) receivers.emplace_back(c);
+    if (c->Listens(Hook::Gui) && c->isActiveAndEnabled()) receivers.emplace_back(c);
   for (const auto& r : receivers)
-    if (Component* c = r.Get(); c && c->isActiveAndEnabled()) c->CallMethod("OnGUI");
+    if (Component* c = r.Get(); c && c->isActiveAndEnabled()) c->OnGUI();
 }
 
 }  // namespace engine

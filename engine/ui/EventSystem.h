@@ -1,10 +1,9 @@
 // The UI's pointer handling for one world: which widget the pointer is over, the selected object,
-// and pointer down, up, click, enter, exit and drag sent by method name ("OnPointerDown",
-// "OnPointerUp", "OnPointerClick", "OnPointerEnter", "OnPointerExit", "OnDrag") to the nearest
-// object up the hierarchy from the widget hit that has a component offering it. A click goes to
-// the click handler that had the press, when the release is over it again. Handlers read the
-// pointer from pointer(). It also tells input whether a press is over the UI, so scene objects
-// do not get it, and runs the immediate-mode "OnGUI" pass.
+// and pointer down, up, click, enter, exit and drag hooks (Component::OnPointerDown, ...) sent to
+// the nearest object up the hierarchy from the widget hit that has a component overriding that
+// hook. A click goes to the click handler that had the press, when the release is over it again.
+// Handlers read the pointer from pointer(). It also tells input whether a press is over the UI, so
+// scene objects do not get it, and runs the immediate-mode pass (Component::OnGUI).
 #pragma once
 
 #include <unordered_map>
@@ -45,10 +44,10 @@ class EventSystem final : public WorldModule {
   void SetSelectedGameObject(GameObject* object) { selected_ = Ref<GameObject>(object); }
   /// The pointer of the event being delivered (or the last one).
   const PointerData& pointer() const { return pointer_; }
-  /// The object the mouse is over, as last sent "OnPointerEnter".
+  /// The object the mouse is over, as last sent OnPointerEnter.
   GameObject* hovered() const { return hovered_.Get(); }
 
-  /// Whether the immediate-mode pass calls "OnGUI" on components that offer it.
+  /// Whether the immediate-mode pass calls OnGUI on components that override it.
   bool guiEnabled = true;
 
   void FrameBegin() override;
@@ -62,7 +61,7 @@ class EventSystem final : public WorldModule {
     Vector2 lastPosition{0};
   };
   void UpdateHover(InputModule& input);
-  void Send(GameObject* target, const char* method);
+  void Send(GameObject* target, Hook hook);
   Vector2 PositionOf(const InputModule& input, int pointerId) const;
 
   World& world_;
@@ -73,6 +72,6 @@ class EventSystem final : public WorldModule {
 };
 
 /// The nearest object from `from` upwards (self first) with a component offering `method`.
-GameObject* FindHandler(GameObject* from, const char* method);
+GameObject* FindHandler(GameObject* from, Hook hook);
 
 }  // namespace engine

@@ -11,9 +11,7 @@ void Scrollbar::Reflect(Reflector<Scrollbar>& r) {
       .Field("numberOfSteps", &Scrollbar::steps_)
       .Field("direction", &Scrollbar::direction)
       .Field("onValueChanged", &Scrollbar::onValueChanged)
-      .Method("SetValue", &Scrollbar::SetValue)
-      .Method("OnPointerDown", &Scrollbar::OnPointerDown)
-      .Method("OnDrag", &Scrollbar::OnDrag);
+      .Method("SetValue", &Scrollbar::SetValue);
 }
 
 float Scrollbar::Constrain(float v) const {

@@ -24,8 +24,8 @@ class Scrollbar final : public Selectable {
   /// 0 or 1 for continuous; otherwise the value snaps to steps - 1 even intervals.
   void SetNumberOfSteps(int steps);
 
-  void OnPointerDown();
-  void OnDrag();
+  void OnPointerDown() override;
+  void OnDrag() override;
   void Awake() override;
   static void Reflect(Reflector<Scrollbar>& r);
 

@@ -12,9 +12,7 @@ void Slider::Reflect(Reflector<Slider>& r) {
       .Field("value", &Slider::value_)
       .Field("direction", &Slider::direction)
       .Field("onValueChanged", &Slider::onValueChanged)
-      .Method("SetValue", &Slider::SetValue)
-      .Method("OnPointerDown", &Slider::OnPointerDown)
-      .Method("OnDrag", &Slider::OnDrag);
+      .Method("SetValue", &Slider::SetValue);
 }
 
 float Slider::Constrain(float v) const {

@@ -42,8 +42,8 @@ class Slider final : public Selectable {
   void SetMaxValue(float v);
   void SetWholeNumbers(bool v);
 
-  void OnPointerDown();
-  void OnDrag();
+  void OnPointerDown() override;
+  void OnDrag() override;
   void Awake() override;
   static void Reflect(Reflector<Slider>& r);
 

@@ -6,7 +6,6 @@ namespace engine {
 void Toggle::Reflect(Reflector<Toggle>& r) {
   r.Field("isOn", &Toggle::isOn_)
       .Field("onValueChanged", &Toggle::onValueChanged)
-      .Method("OnPointerClick", &Toggle::OnPointerClick)
       .Method("SetIsOn", &Toggle::SetIsOn);
 }
 

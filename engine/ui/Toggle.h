@@ -15,7 +15,7 @@ class Toggle final : public Selectable {
   void SetIsOn(bool value);
   void SetIsOnWithoutNotify(bool value) { isOn_ = value; }
 
-  void OnPointerClick();
+  void OnPointerClick() override;
   static void Reflect(Reflector<Toggle>& r);
 
  private:

@@ -15,7 +15,6 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Reflection.h"
-#include "engine/core/Serialize.h"
 
 namespace engine {
 
@@ -109,17 +108,15 @@ class UiEvent {
   std::vector<Listener> listeners_;
 };
 
-namespace detail {
-bool ReadPersistentCalls(const Json& j, std::vector<PersistentCall>& calls, FieldContext& ctx);
-Json WritePersistentCalls(const std::vector<PersistentCall>& calls);
-}  // namespace detail
+/// A wired call as stored: {"target": path, "method": name, "component": type, "arg": value}.
+template <>
+struct FieldType<PersistentCall> {
+  static void Visit(FieldVisitor& v, PersistentCall& c);
+};
 
 template <class... A>
-struct Codec<UiEvent<A...>, void> {
-  static bool Read(const Json& j, UiEvent<A...>& v, FieldContext& ctx) {
-    return detail::ReadPersistentCalls(j, v.persistentCalls, ctx);
-  }
-  static Json Write(const UiEvent<A...>& v) { return detail::WritePersistentCalls(v.persistentCalls); }
+struct FieldType<UiEvent<A...>> {
+  static void Visit(FieldVisitor& v, UiEvent<A...>& e) { VisitValue(v, e.persistentCalls); }
 };
 
 }  // namespace engine

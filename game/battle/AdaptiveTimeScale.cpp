@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/JsonCodec.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderModule.h"
 #include "game/battle/GameModel.h"
@@ -32,7 +33,7 @@ float AdaptiveTimeScale::ReadFps() const {
   for (const engine::Component* c : readout->GetComponents<engine::Component>()) {
     const engine::FieldInfo* field = c->typeInfo() ? c->typeInfo()->FindField("fps") : nullptr;
     if (!field) continue;
-    const engine::Json value = field->write(*c);
+    const engine::Json value = engine::WriteField(*field, *c);
     return value.is_number() ? value.get<float>() : 0.f;
   }
   return 0;

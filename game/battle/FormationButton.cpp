@@ -22,10 +22,6 @@ engine::Vector2 PressPosition() {
 }
 }  // namespace
 
-void FormationButton::Reflect(engine::Reflector<FormationButton>& r) {
-  r.Method("OnMouseDown", &FormationButton::OnMouseDown);
-}
-
 void FormationButton::OnMouseDown() {
   const engine::Vector2 pointer = PressPosition();
   if (engine::EventSystem::current().IsPointOverUi(pointer)) return;

@@ -10,9 +10,7 @@ namespace game {
 class FormationButton : public engine::Component {
  public:
   /// Sent by input when a press begins over the slot's collider.
-  void OnMouseDown();
-
-  static void Reflect(engine::Reflector<FormationButton>& r);
+  void OnMouseDown() override;
 };
 
 }  // namespace game

@@ -38,9 +38,8 @@ namespace engine {
 /// Stored as two parallel lists, {"keys": [unit kind names], "values": [factors]}; lists of
 /// different lengths or a kind named twice are load errors.
 template <>
-struct Codec<game::UnitDamageFactorDictionary> {
-  static bool Read(const Json& j, game::UnitDamageFactorDictionary& v, FieldContext& ctx);
-  static Json Write(const game::UnitDamageFactorDictionary& v);
+struct FieldType<game::UnitDamageFactorDictionary> {
+  static void Visit(FieldVisitor& v, game::UnitDamageFactorDictionary& table);
 };
 
 }  // namespace engine

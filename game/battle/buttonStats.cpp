@@ -11,10 +11,7 @@ void buttonStats::Start() {
 
 void buttonStats::Reflect(engine::Reflector<buttonStats>& r) {
   r.Field("BuildQueueVisuals", &buttonStats::BuildQueueVisuals)
-      .Field("BuildQueueText", &buttonStats::BuildQueueText)
-      .Method("OnPointerEnter", &buttonStats::OnPointerEnter)
-      .Method("OnPointerDown", &buttonStats::OnPointerDown)
-      .Method("OnPointerExit", &buttonStats::OnPointerExit);
+      .Field("BuildQueueText", &buttonStats::BuildQueueText);
 }
 
 }  // namespace game

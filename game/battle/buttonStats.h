@@ -17,9 +17,9 @@ class buttonStats : public engine::Component {
 
   void Start() override;
   // Pointer handlers the button's event wiring expects; they do nothing.
-  void OnPointerEnter() {}
-  void OnPointerDown() {}
-  void OnPointerExit() {}
+  void OnPointerEnter() override {}
+  void OnPointerDown() override {}
+  void OnPointerExit() override {}
 
   static void Reflect(engine::Reflector<buttonStats>& r);
 

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 
+#include "engine/core/JsonCodec.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/net/NetworkIdentity.h"
@@ -116,8 +117,8 @@ void CharacterManagerMultiplayer::CreateTroopButtons() {
     if (auto unit = troops[i].deployableTroops.Get())
       for (const auto& c : unit->root.components)
         if (c.type && c.type->name == "CharacterMultiplayer") {
-          damage = c.fields.value("damage", CharacterMultiplayer().damage);
-          lives = c.fields.value("lives", CharacterMultiplayer().lives);
+          damage = c.fields->value("damage", CharacterMultiplayer().damage);
+          lives = c.fields->value("lives", CharacterMultiplayer().lives);
         }
     if (auto* text = InChildren<engine::Text>(b))
       text->text = "Price: " + std::to_string(troops[i].troopCosts) + "\n Damage: " + NumberText(damage) +

@@ -1,6 +1,8 @@
 // Scattering one row of scenery.
 #include "game/presentation/ObstaclesGenerator.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -57,7 +59,12 @@ void ObstaclesGenerator::Generate() {
     engine::Debug::LogError("ObstaclesGenerator on '" + name() + "': no obstacle templates; row left empty");
     return;
   }
-  for (int i = 0; i < Count; ++i)
+  // A row's count comes from data; a wild one must not stall the scene for good.
+  if (Count > kMaxCount)
+    engine::Debug::LogWarning("ObstaclesGenerator on '" + name() + "': Count " + std::to_string(Count) + " cut to " +
+                              std::to_string(kMaxCount));
+  const int count = std::min(Count, kMaxCount);
+  for (int i = 0; i < count; ++i)
     if (!Place(i, true)) return;
   if (!_backAlgo) return;
   for (int i = 0; i < 10; ++i)

@@ -12,7 +12,9 @@ namespace game {
 
 class ObstaclesGenerator : public engine::Component {
  public:
-  int Count = 60;     ///< objects in the front pass
+  static constexpr int kMaxCount = 1000;  ///< a row never places more, whatever its data says
+
+  int Count = 60;     ///< objects in the front pass, at most kMaxCount
   int ZDistMax = 60;  ///< depth along +z over which objects spread
   std::vector<engine::AssetRef<engine::Template>> _obstaclesTemplates;
   bool _translateRandomY = false;  ///< sink each object by 2 to 4

@@ -130,7 +130,6 @@ void Arrow::Reflect(engine::Reflector<Arrow>& r) {
       .Field("_splashDamageAmount", &Arrow::_splashDamageAmount)
       .Field("_baseDamage", &Arrow::_baseDamage)
       .Field("_floorExplodeHeight", &Arrow::_floorExplodeHeight);
-  r.Method("OnTriggerEnter", &Arrow::OnTriggerEnter);
 }
 
 }  // namespace game

@@ -36,7 +36,7 @@ class Arrow : public engine::Component {
 
   void Start() override;
   void Update() override;
-  void OnTriggerEnter(engine::Collider* other);
+  void OnTriggerEnter(engine::Collider* other) override;
 
   static void Reflect(engine::Reflector<Arrow>& r);
 

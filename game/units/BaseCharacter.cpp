@@ -137,6 +137,12 @@ void BaseCharacter::Reflect(engine::Reflector<BaseCharacter>& r) {
       .Field("IsTank", &BaseCharacter::IsTank)
       .Field("IsRepair", &BaseCharacter::IsRepair)
       .Field("TankSize", &BaseCharacter::TankSize);
+  r.Live("startLives", &BaseCharacter::startLives)
+      .Live("currentTarget", &BaseCharacter::currentTarget)
+      .Live("currentTargetTankNear", &BaseCharacter::currentTargetTankNear)
+      .Live("currentTargetTankFar", &BaseCharacter::currentTargetTankFar)
+      .Live("currentTargetDistance", &BaseCharacter::currentTargetDistance)
+      .Live("currentCoverDistance", &BaseCharacter::currentCoverDistance);
   r.Method("RecieveCommandAttack", &BaseCharacter::RecieveCommandAttack)
       .Method("StartIdleAnimationAction", &BaseCharacter::StartIdleAnimationAction)
       .Method("Damage", &BaseCharacter::Damage)

@@ -22,9 +22,7 @@ void DestroyOnCollision::Reflect(engine::Reflector<DestroyOnCollision>& r) {
   r.Field("_tagName", &DestroyOnCollision::_tagName)
       .Field("_destroyForwardRoadItems", &DestroyOnCollision::_destroyForwardRoadItems)
       .Field("_destroysWalls", &DestroyOnCollision::_destroysWalls);
-  r.Method("OnTriggerEnter", &DestroyOnCollision::OnTriggerEnter)
-      .Method("OnTriggerStay", &DestroyOnCollision::OnTriggerStay)
-      .Method("CheckCollider", &DestroyOnCollision::CheckCollider);
+  r.Method("CheckCollider", &DestroyOnCollision::CheckCollider);
 }
 
 }  // namespace game

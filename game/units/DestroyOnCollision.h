@@ -14,8 +14,8 @@ class DestroyOnCollision : public engine::Component {
   bool _destroyForwardRoadItems = true;
   bool _destroysWalls = true;
 
-  void OnTriggerEnter(engine::Collider* other) { CheckCollider(other); }
-  void OnTriggerStay(engine::Collider* other) { CheckCollider(other); }
+  void OnTriggerEnter(engine::Collider* other) override { CheckCollider(other); }
+  void OnTriggerStay(engine::Collider* other) override { CheckCollider(other); }
   void CheckCollider(engine::Collider* other);
 
   static void Reflect(engine::Reflector<DestroyOnCollision>& r);

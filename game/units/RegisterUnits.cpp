@@ -9,10 +9,13 @@
 #include "game/units/CrouchCover.h"
 #include "game/units/RagdollController.h"
 #include "game/units/DestroyOnCollision.h"
+#include "game/units/EnergyBall.h"
 #include "game/units/ExplodeNearEnemy.h"
 #include "game/units/Grenade.h"
 #include "game/units/GrenadeGroup.h"
 #include "game/units/RangedAttackBase.h"
+#include "game/units/RepairSphere.h"
+#include "game/units/ShootEnergyBall.h"
 #include "game/units/SkirmishDriver.h"
 #include "game/units/SoldierCore.h"
 #include "game/units/archer.h"
@@ -43,6 +46,10 @@ void RegisterUnitsTypes() {
   r.Register<Grenade>("Grenade");
   r.Register<GrenadeGroup>("GrenadeGroup");
   r.Register<ExplodeNearEnemy>("ExplodeNearEnemy");
+  // Energy balls and repair spheres.
+  r.Register<EnergyBall>("EnergyBall");
+  r.Register<ShootEnergyBall>("ShootEnergyBall");
+  r.Register<RepairSphere>("RepairSphere");
   // Cover points and the ragdoll.
   r.Register<CrouchCover>("CrouchCover");
   r.Register<RagdollController>("RagdollController");

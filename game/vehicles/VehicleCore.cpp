@@ -508,8 +508,7 @@ void VehicleCore::Reflect(engine::Reflector<VehicleCore>& r) {
       .Method("StartActionMovingToOpponent", &VehicleCore::StartActionMovingToOpponent)
       .Method("RecieveCommandAttack", &VehicleCore::RecieveCommandAttack)
       .Method("Death", &VehicleCore::Death)
-      .Method("DeathQuiet", &VehicleCore::DeathQuiet)
-      .Method("OnTriggerEnter", &VehicleCore::OnTriggerEnter);
+      .Method("DeathQuiet", &VehicleCore::DeathQuiet);
 }
 
 }  // namespace game

@@ -149,7 +149,7 @@ class VehicleCore : public BaseCharacter {
   void EnableAgent();
 
   /// Crushing on contact.
-  void OnTriggerEnter(engine::Collider* other);
+  void OnTriggerEnter(engine::Collider* other) override;
 
   void OnDestroy() override;
 

@@ -68,7 +68,7 @@ TEST(BattleReportTest, OneSeedAndArmyGiveTheSameReportAndTrace) {
   const auto dir = std::filesystem::temp_directory_path();
   std::string reports[2], traces[2];
   for (int i = 0; i < 2; ++i) {
-    // Named for this process: other test runs on the machine write their own traces at once.
+    // Named per process: other checkouts run this test at the same time.
     const auto trace = dir / ("varndel-battle-trace-" + std::to_string(::getpid()) + "-" + std::to_string(i) + ".jsonl");
     CliRun r = Cli({"battle", "--level", "3", "--seed", "1", "--army", "Pistolman:3,Swordsman:3", "--seconds", "40",
                  "--trace", trace.string()});
@@ -90,6 +90,8 @@ TEST(BattleReportTest, OneSeedAndArmyGiveTheSameReportAndTrace) {
   EXPECT_LT(attack, enemyAttack);
   const bool decided = reports[0].find("outcome:        undecided") == std::string::npos;
   EXPECT_EQ(decided, traces[0].find("\"event\": \"outcome\"") != std::string::npos) << reports[0];
+  // The world's state hash every 60 frames: equal traces above mean equal hashes frame by frame.
+  EXPECT_NE(traces[0].find("\"event\": \"state\", \"frame\": 120, \"hash\": \""), std::string::npos);
 }
 
 TEST(BattleReportTest, EnemyKindsKeepTheirOwnDigits) {

@@ -1,5 +1,6 @@
 // Animation test support: the receiver and clip sets from JSON.
 #include "AnimTestSupport.h"
+#include "engine/core/JsonCodec.h"
 
 #include "engine/EngineTypes.h"
 #include "engine/anim/Animation.h"

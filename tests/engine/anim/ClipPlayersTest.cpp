@@ -1,6 +1,7 @@
 // The clip player (Animation) and the Animator: playing, restarting, state time, parameters
 // and transitions.
 #include <gtest/gtest.h>
+#include "engine/core/JsonCodec.h"
 
 #include "AnimTestSupport.h"
 #include "engine/anim/Animation.h"

@@ -1,5 +1,6 @@
 // Clip set files: what a good file gives, and the load errors that name file, clip and field.
 #include <gtest/gtest.h>
+#include "engine/core/JsonCodec.h"
 
 #include <filesystem>
 #include <fstream>

@@ -18,14 +18,9 @@ namespace {
 class PressRecorder final : public Component {
  public:
   std::vector<std::string> calls;
-  void OnMouseDown() { calls.push_back("down"); }
-  void OnMouseUp() { calls.push_back("up"); }
-  void OnMouseUpAsButton() { calls.push_back("button"); }
-  static void Reflect(Reflector<PressRecorder>& r) {
-    r.Method("OnMouseDown", &PressRecorder::OnMouseDown)
-        .Method("OnMouseUp", &PressRecorder::OnMouseUp)
-        .Method("OnMouseUpAsButton", &PressRecorder::OnMouseUpAsButton);
-  }
+  void OnMouseDown() override { calls.push_back("down"); }
+  void OnMouseUp() override { calls.push_back("up"); }
+  void OnMouseUpAsButton() override { calls.push_back("button"); }
 };
 
 void RegisterTestTypes() { TypeRegistry::Instance().Register<PressRecorder>("PressRecorder"); }

@@ -1,6 +1,7 @@
 // Audio: sources stop after length/pitch of scaled time, one-shots, play on awake, the record of
 // what was played, the listener's master volume and pause, and sound files.
 #include <gtest/gtest.h>
+#include "engine/core/JsonCodec.h"
 
 #include "engine/EngineTypes.h"
 #include "engine/assets/Template.h"

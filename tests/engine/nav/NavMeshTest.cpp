@@ -1,5 +1,6 @@
 // Building the mesh from surfaces and obstacles, rebuild triggers, and the queries on it.
 #include <gtest/gtest.h>
+#include "engine/core/JsonCodec.h"
 
 #include "NavFixture.h"
 #include "engine/EngineTypes.h"
@@ -139,14 +140,14 @@ TEST_F(NavTest, SceneLoadBuildsTheMeshForItsScenery) {
   ground.name = "Field";
   engine::ComponentDesc surface;
   surface.type = engine::TypeRegistry::Instance().Find("NavMeshSurface");
-  surface.fields = {{"size", {80, 0, 50}}};
+  *surface.fields = engine::Json{{"size", {80, 0, 50}}};
   ground.components.push_back(surface);
   scene->roots.push_back(ground);
   engine::ObjectDesc rock;
   rock.name = "Rock";
   engine::ComponentDesc obstacle;
   obstacle.type = engine::TypeRegistry::Instance().Find("NavMeshObstacle");
-  obstacle.fields = {{"size", {4, 2, 4}}, {"center", {10, 1, 0}}};
+  *obstacle.fields = engine::Json{{"size", {4, 2, 4}}, {"center", {10, 1, 0}}};
   rock.components.push_back(obstacle);
   scene->roots.push_back(rock);
   engine::Resources::Add("NavTestField", scene);

@@ -5,6 +5,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
+#include "engine/core/JsonCodec.h"
 #include "engine/net/NetworkBehaviour.h"
 #include "engine/net/NetworkIdentity.h"
 #include "engine/net/NetworkModule.h"
@@ -77,7 +78,7 @@ std::shared_ptr<engine::Template> ProbeTemplate(const std::string& path) {
   t->root.name = path;
   engine::ComponentDesc id;
   id.type = engine::TypeRegistry::Instance().Find("NetworkIdentity");
-  id.fields = {{"assetId", path}};
+  *id.fields = engine::Json{{"assetId", path}};
   engine::ComponentDesc probe;
   probe.type = engine::TypeRegistry::Instance().Find("NetProbe");
   t->root.components = {id, probe};

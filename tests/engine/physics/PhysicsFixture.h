@@ -28,19 +28,11 @@ inline std::vector<std::string>& Events() {
 
 class ContactLog : public Component {
  public:
-  void OnTriggerEnter(Collider* other) { Note("TriggerEnter", other); }
-  void OnTriggerStay(Collider* other) { Note("TriggerStay", other); }
-  void OnTriggerExit(Collider* other) { Note("TriggerExit", other); }
-  void OnCollisionEnter(Collider* other) { Note("CollisionEnter", other); }
-  void OnCollisionExit(Collider* other) { Note("CollisionExit", other); }
-
-  static void Reflect(Reflector<ContactLog>& r) {
-    r.Method("OnTriggerEnter", &ContactLog::OnTriggerEnter);
-    r.Method("OnTriggerStay", &ContactLog::OnTriggerStay);
-    r.Method("OnTriggerExit", &ContactLog::OnTriggerExit);
-    r.Method("OnCollisionEnter", &ContactLog::OnCollisionEnter);
-    r.Method("OnCollisionExit", &ContactLog::OnCollisionExit);
-  }
+  void OnTriggerEnter(Collider* other) override { Note("TriggerEnter", other); }
+  void OnTriggerStay(Collider* other) override { Note("TriggerStay", other); }
+  void OnTriggerExit(Collider* other) override { Note("TriggerExit", other); }
+  void OnCollisionEnter(Collider* other) override { Note("CollisionEnter", other); }
+  void OnCollisionExit(Collider* other) override { Note("CollisionExit", other); }
 
  private:
   void Note(const char* what, Collider* other) {
@@ -54,14 +46,13 @@ class DestroyOnEnter : public Component {
  public:
   enum class Target { Self, Other, OtherImmediately };
   Target target = Target::Self;
-  void OnTriggerEnter(Collider* other) {
+  void OnTriggerEnter(Collider* other) override {
     if (done_) return;
     done_ = true;
     if (target == Target::Self) world().Destroy(&gameObject());
     else if (target == Target::Other) world().Destroy(&other->gameObject());
     else world().DestroyImmediate(&other->gameObject());
   }
-  static void Reflect(Reflector<DestroyOnEnter>& r) { r.Method("OnTriggerEnter", &DestroyOnEnter::OnTriggerEnter); }
 
  private:
   bool done_ = false;

@@ -192,8 +192,7 @@ namespace {
 class GuiCounter final : public Component {
  public:
   int calls = 0;
-  void OnGUI() { ++calls; }
-  static void Reflect(Reflector<GuiCounter>& r) { r.Method("OnGUI", &GuiCounter::OnGUI); }
+  void OnGUI() override { ++calls; }
 };
 
 TEST_F(PointerTest, GuiPassCallsOnGuiOnActiveEnabledComponentsOncePerFrame) {

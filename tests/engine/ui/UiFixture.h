@@ -21,21 +21,16 @@ namespace ui_test {
 class Recorder final : public engine::Component {
  public:
   std::vector<std::string> calls;
-  void OnPointerDown() { calls.push_back("down"); }
-  void OnPointerUp() { calls.push_back("up"); }
-  void OnPointerEnter() { calls.push_back("enter"); }
-  void OnPointerExit() { calls.push_back("exit"); }
+  void OnPointerDown() override { calls.push_back("down"); }
+  void OnPointerUp() override { calls.push_back("up"); }
+  void OnPointerEnter() override { calls.push_back("enter"); }
+  void OnPointerExit() override { calls.push_back("exit"); }
   void OnPressPlay(int level) { calls.push_back("play " + std::to_string(level)); }
   void SetVolume(float v) { calls.push_back("volume " + std::to_string(v)); }
-  void OnMouseDown() { calls.push_back("scene down"); }
+  void OnMouseDown() override { calls.push_back("scene down"); }
   static void Reflect(engine::Reflector<Recorder>& r) {
-    r.Method("OnPointerDown", &Recorder::OnPointerDown)
-        .Method("OnPointerUp", &Recorder::OnPointerUp)
-        .Method("OnPointerEnter", &Recorder::OnPointerEnter)
-        .Method("OnPointerExit", &Recorder::OnPointerExit)
-        .Method("OnPressPlay", &Recorder::OnPressPlay)
-        .Method("SetVolume", &Recorder::SetVolume)
-        .Method("OnMouseDown", &Recorder::OnMouseDown);
+    r.Method("OnPressPlay", &Recorder::OnPressPlay)
+        .Method("SetVolume", &Recorder::SetVolume);
   }
 };
 

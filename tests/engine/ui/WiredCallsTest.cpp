@@ -5,6 +5,7 @@
 
 #include "engine/EngineTypes.h"
 #include "engine/assets/Template.h"
+#include "engine/core/JsonCodec.h"
 #include "engine/ui/Slider.h"
 #include "support/TypesRegistration.h"
 #include "UiFixture.h"
@@ -95,10 +96,10 @@ TEST_F(WiredCallsTest, BadWiringIsALoadErrorNamingTheField) {
       {"no such object", R"([{"target": "Nobody", "method": "OnPressPlay"}])", "no object at 'Nobody'"},
       {"no method", R"([{"target": "Controller"}])", "missing 'method'"},
       {"no target", R"([{"method": "OnPressPlay"}])", "missing 'target'"},
-      {"odd key", R"([{"target": "Controller", "method": "M", "when": 1}])", "unknown key 'when'"},
+      {"odd key", R"([{"target": "Controller", "method": "M", "when": 1}])", "unknown field 'when'"},
       {"list arg", R"([{"target": "Controller", "method": "M", "arg": [1]}])", "arg: expected a number"},
       {"unknown type", R"([{"target": "Controller", "method": "M", "component": "Zz"}])", "unknown type 'Zz'"},
-      {"not a list", R"({"target": "Controller"})", "expected a list of calls"},
+      {"not a list", R"({"target": "Controller"})", "expected a list, got"},
   };
   int n = 0;
   for (const auto& c : cases) {

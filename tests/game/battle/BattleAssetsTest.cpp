@@ -1,6 +1,7 @@
 // The army battle's shipped data: every enemy army and the battle, colour-selection and loading
 // scenes load; armies grow with the level; the colour selection passes through to the battle.
 #include <gtest/gtest.h>
+#include "engine/core/JsonCodec.h"
 
 #include <string>
 
@@ -38,7 +39,7 @@ TEST_F(BattleAssetsTest, EnemyArmiesLoadAndGrowWithTheLevel) {
     for (const ObjectDesc& point : army->root.children) {
       ASSERT_EQ(point.components.size(), 1u) << path;
       EXPECT_EQ(point.components[0].type->name, "EnemySpawnPoint");
-      expected += point.components[0].fields.value("_chanceA", 0.5);
+      expected += point.components[0].fields->value("_chanceA", 0.5);
       EXPECT_NEAR(point.rotation.y, -90, 1e-3) << "points face the player";
     }
     EXPECT_GT(expected, previousExpected) << path << ": the expected army grows with the level";

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/JsonCodec.h"
 #include "engine/assets/Template.h"
 
 namespace battle_test {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/assets/Template.h"
+#include "engine/core/JsonCodec.h"
 #include "engine/core/World.h"
 #include "game/battle/ResourceSpawner.h"
 #include "game/battle/UnitDamageFactorDictionary.h"

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/JsonCodec.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Reflection.h"

@@ -1,6 +1,7 @@
 // The music: made once by the first holder, adopted by the next scene's holder after the battle's
 // reload lets go of it, and faded by the battle events.
 #include <gtest/gtest.h>
+#include "engine/core/JsonCodec.h"
 
 #include <memory>
 

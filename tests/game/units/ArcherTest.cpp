@@ -1,6 +1,7 @@
 // The ranged attack controller: the launch arc, shots from clip events and from the shooting
 // state with their cooldown and side, the particle switch, and the grenade throw.
 #include <gtest/gtest.h>
+#include "engine/core/JsonCodec.h"
 
 #include <memory>
 #include <string>

@@ -386,7 +386,8 @@ TEST_F(CharacterTest, ShippedFootTemplatesLoadAndStartClean) {
   const char* paths[] = {"Units/PistolA",        "Units/CSG36",          "Units/CSRPG",          "Units/DarkMechLightA",
                          "Units/DarkMechLightB", "Units/DarkMechLightC", "Units/DarkMechLightD", "Units/DarkMechLightE",
                          "Troops/Swordsman",     "Troops/Pistolman",     "Troops/Archer",        "Troops/Rifleman",
-                         "Troops/Grenadier",     "Troops/Wizard",        "Troops/Skeleton",      "Soldiers/Ragdoll"};
+                         "Troops/Grenadier",     "Troops/Wizard",        "Troops/Skeleton",      "Troops/Mage",
+                         "Soldiers/Ragdoll"};
   for (const char* p : paths) {
     std::string error;
     EXPECT_NE(engine::Resources::TryLoad<engine::Template>(p, error), nullptr) << p << ": " << error;

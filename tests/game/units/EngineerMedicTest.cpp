@@ -309,7 +309,7 @@ namespace {
 
 TEST_F(EngineerMedicTest, ShippedTemplatesStartClean) {
   Ground();
-  for (const char* path : {"Troops/Engineer", "Troops/Medic"}) {
+  for (const char* path : {"Troops/Engineer", "Troops/Medic", "Troops/MedicSphere"}) {
     engine::GameObject* go = game::ResourceSpawner::Spawn(path, {0, 0, 0});
     ASSERT_NE(go, nullptr) << path;
     auto* c = go->GetComponent<CharacterEngie>();

@@ -54,6 +54,7 @@ const Kind kKinds[] = {
     {"Units/DarkMechLightE", "Projectiles/Shell", false, true},
     {"Troops/Swordsman", nullptr, false, false},
     {"Troops/Wizard", nullptr, false, false},
+    {"Troops/Mage", nullptr, false, false},
     {"Troops/Skeleton", nullptr, false, false},
     {"Units/DarkMechLightC", nullptr, false, true},
 };

@@ -8,6 +8,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
+#include "engine/core/JsonCodec.h"
 #include "engine/core/Random.h"
 #include "engine/media/MediaModule.h"
 #include "engine/nav/NavMesh.h"
