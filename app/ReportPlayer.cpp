@@ -22,9 +22,11 @@
 #include "game/campaign/ColorSelectController.h"
 #include "game/campaign/MapScreenController.h"
 #include "game/campaign/NotificationWindow.h"
+#include "game/campaign/Settings.h"
 #include "game/presentation/MaterialsSettings.h"
 #include "game/services/AnalyticsLog.h"
 #include "game/services/InterstitialIntegration.h"
+#include "game/services/MoreAppsButton.h"
 #include "game/services/PrivacyPolicy.h"
 
 namespace varndel {
@@ -36,6 +38,8 @@ void FreshProcessState() {
   game::AnalyticsLog::ResetStatics();
   game::PrivacyPolicy::ResetStatics();
   game::InterstitialIntegration::ResetStatics();
+  game::MoreAppsButton::ResetStatics();
+  game::Settings::ResetStatics();
   game::Manager::ResetStatics();
   game::Mobile::ResetStatics();
   game::CharacterManager::ResetStatics();

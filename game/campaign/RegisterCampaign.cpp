@@ -22,6 +22,9 @@
 #include "game/campaign/UnitColors.h"
 #include "game/campaign/ButtonCharacterColors.h"
 #include "game/campaign/PlaceTutorial.h"
+#include "game/campaign/Settings.h"
+#include "game/campaign/TutorialController.h"
+#include "game/campaign/TutorialArrowFirstMission.h"
 
 namespace game {
 
@@ -48,6 +51,9 @@ void RegisterCampaignTypes() {
   r.Register<UnitColors>("UnitColors");
   r.Register<ButtonCharacterColors>("ButtonCharacterColors");
   r.Register<PlaceTutorial>("PlaceTutorial");
+  r.Register<Settings>("Settings");
+  r.Register<TutorialController>("TutorialController");
+  r.Register<TutorialArrowFirstMission>("TutorialArrowFirstMission");
 }
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include "engine/core/Reflection.h"
 #include "game/GameTypes.h"
 #include "game/services/InterstitialIntegration.h"
+#include "game/services/MoreAppsButton.h"
 #include "game/services/PrivacyPolicy.h"
 
 namespace game {
@@ -10,6 +11,7 @@ void RegisterServicesTypes() {
   auto& r = engine::TypeRegistry::Instance();
   r.Register<PrivacyPolicy>("PrivacyPolicy");
   r.Register<InterstitialIntegration>("InterstitialIntegration");
+  r.Register<MoreAppsButton>("MoreAppsButton");
 }
 
 }  // namespace game

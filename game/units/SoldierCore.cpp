@@ -589,7 +589,7 @@ void SoldierCore::Reflect(engine::Reflector<SoldierCore>& r) {
       .Field("wizard", &SoldierCore::wizard)
       .Field("spawnEffect", &SoldierCore::spawnEffect)
       .Field("skeleton", &SoldierCore::skeleton)
-      .Field("skeletonAmount", &SoldierCore::skeletonAmount)
+      .Field("skeletonAmount", &SoldierCore::skeletonAmount, engine::Between(0, 50))
       .Field("newSkeletonsWaitTime", &SoldierCore::newSkeletonsWaitTime)
       .Field("_attackingAnimNames", &SoldierCore::_attackingAnimNames)
       .Field("_walkingAnimNames", &SoldierCore::_walkingAnimNames)

@@ -131,4 +131,23 @@ TEST(CliTest, DemoSceneAnswersScriptedInput) {
   EXPECT_EQ(log.find("demo: Crate step 5"), std::string::npos);
 }
 
+// The script behind the README's screenshot still gets through the colour choice and the consent
+// notice and places its seven troops (a window of the same shape scales it to the same places).
+TEST(CliTest, TheFirstBattleScriptPlacesItsTroops) {
+  varndel::RunSceneOptions o;
+  o.scene = "Game";
+  o.seconds = 16;
+  o.inputFile = std::string(VARNDEL_ASSET_DIR) + "/input/FirstBattle.txt";
+  o.prefsFile = ":memory:";
+  std::ostringstream out, err;
+  ASSERT_EQ(varndel::RunScene(o, out, err), varndel::kOk) << err.str();
+  const std::string log = out.str();
+  int spawned = 0;
+  for (size_t at = log.find("CharacterManager spawn unit"); at != std::string::npos;
+       at = log.find("CharacterManager spawn unit", at + 1))
+    ++spawned;
+  EXPECT_EQ(spawned, 7) << log;
+  EXPECT_NE(log.find("ANALYTICS opted in"), std::string::npos) << "the consent notice was accepted";
+}
+
 }  // namespace
