@@ -14,6 +14,8 @@
 #include "engine/assets/SceneManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/InputModule.h"
+#include "engine/input/InputScript.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/RenderModule.h"
 #include "engine/window/AudioMixer.h"
@@ -37,6 +39,20 @@ engine::StandInStyle GameStandIns() {
 
 constexpr int kSampleRate = 44100;
 
+constexpr float kScriptWidth = 1920, kScriptHeight = 1080;
+
+// A script is written for the 1920 x 1080 screen of `varndel run`; the window may be any size.
+engine::InputScript ScaledScript(const engine::InputScript& script, int width, int height) {
+  const engine::Vector2 k(static_cast<float>(width) / kScriptWidth, static_cast<float>(height) / kScriptHeight);
+  engine::InputScript out;
+  for (const auto& e : script.entries()) {
+    engine::InputEvent ev = e.event;
+    ev.position *= k;
+    out.Add(e.frame, std::move(ev));
+  }
+  return out;
+}
+
 }  // namespace
 
 std::unique_ptr<PlaySession> PlaySession::Open(const PlayOptions& options, std::ostream& err, int& code) {
@@ -48,6 +64,22 @@ std::unique_ptr<PlaySession> PlaySession::Open(const PlayOptions& options, std::
     err << "varndel play: no scene '" << scene << "' in " << engine::Resources::Root().string() << "/scenes\n";
     code = kMissingAsset;
     return nullptr;
+  }
+  engine::InputScript script;
+  if (!options.inputFile.empty()) {
+    auto parsed = engine::InputScript::Load(options.inputFile);
+    if (!parsed.ok) {
+      err << "varndel play: " << parsed.error << '\n';
+      code = kUsage;
+      return nullptr;
+    }
+    script = std::move(parsed.script);
+    if (!options.screenshot.empty() && script.LastFrame() >= options.frames) {
+      err << "varndel play: " << options.inputFile << ": an event falls on frame " << script.LastFrame()
+          << ", beyond the screenshot's " << options.frames << " frames (0 to " << options.frames - 1 << ")\n";
+      code = kUsage;
+      return nullptr;
+    }
   }
   std::unique_ptr<PlaySession> s(new PlaySession());
   engine::WindowOptions wo;
@@ -81,6 +113,8 @@ std::unique_ptr<PlaySession> PlaySession::Open(const PlayOptions& options, std::
     code = kMissingAsset;
     return nullptr;
   }
+  // Frame 0 of the script is the first frame after the scene has loaded, as in `varndel run`.
+  if (!script.empty()) s->world_->Module<engine::InputModule>().Play(ScaledScript(script, s->window_->width(), s->window_->height()));
   code = kOk;
   return s;
 }
@@ -122,9 +156,12 @@ int RunPlay(const PlayOptions& options, std::ostream& out, std::ostream& err) {
 
   PlayOptions o = options;
   if (capture) {
+    // The same command draws the same picture: fixed frame steps, and a store of its own, so the
+    // player's level and colour do not change the picture nor the run change them.
     o.hidden = true;
     o.fullscreen = false;
     o.sound = false;
+    if (o.prefsFile.empty()) o.prefsFile = ":memory:";
   }
   int code = kOk;
   auto session = PlaySession::Open(o, err, code);

@@ -27,8 +27,11 @@ struct PlayOptions {
   int width = 1280, height = 720;  ///< window pixels
   std::string screenshot;  ///< PNG file: draw `frames` frames at a fixed step, write it and stop
   int frames = 60;
+  std::string inputFile;  ///< scripted input, positions on a 1920 x 1080 screen, scaled to the window
   std::string assetDir;   ///< empty: the game's own assets
-  std::string prefsFile;  ///< empty: the player's own store; ":memory:" for a throwaway one
+  /// Empty: the player's own store (a screenshot run takes a throwaway one); ":memory:" for a
+  /// throwaway one.
+  std::string prefsFile;
   bool hidden = false;    ///< no window on screen (screenshots and tests)
   bool sound = true;
 };

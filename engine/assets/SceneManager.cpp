@@ -20,7 +20,7 @@ void SceneManager::FrameEnd() {
 }
 
 bool SceneManager::LoadNow(const std::string& name) {
-  World::Running running(world_);
+  World::CurrentScope running(world_);
   std::string error;
   auto scene = Resources::TryLoad<Scene>(name, error);
   if (!scene) {

@@ -20,7 +20,7 @@ void Component::SetEnabled(bool value) {
   if (enabled_ == value) return;
   enabled_ = value;
   if (!gameObject_ || gameObject_->constructing_ || !gameObject_->activeInHierarchy()) return;
-  World::Running running(gameObject_->world());
+  World::CurrentScope running(gameObject_->world());
   if (value) {
     if (!enableCalled_) {
       enableCalled_ = true;

@@ -22,7 +22,7 @@ bool GameObject::activeInHierarchy() const {
 
 void GameObject::SetActive(bool value) {
   if (activeSelf_ == value) return;
-  World::Running running(*world_);
+  World::CurrentScope running(*world_);
   const bool wasActive = activeInHierarchy();
   activeSelf_ = value;
   if (constructing_) return;
@@ -79,7 +79,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, const TypeInfo* ty
   components_.push_back(std::move(component));
   world_->RegisterComponent(*c);
   if (constructing_ || !activeInHierarchy()) return;
-  World::Running running(*world_);
+  World::CurrentScope running(*world_);
   c->awoken_ = true;
   c->Awake();
   if (c->enabled_ && activeInHierarchy() && !c->enableCalled_) {

@@ -1,7 +1,11 @@
 // The JSON field reader and writer.
 #include "engine/core/JsonCodec.h"
 
+#include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <optional>
+#include <utility>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -70,39 +74,68 @@ void JsonFieldReader::Bool(bool& v) {
   else Fail("expected a boolean, got " + JsonTypeName(j));
 }
 
+namespace {
+
+// The JSON number as a whole number that int64 holds (2.0 counts, 2.5 and 2^63 do not).
+std::optional<int64_t> WholeNumber(const Json& j) {
+  if (j.is_number_unsigned()) {
+    const uint64_t u = j.get<uint64_t>();
+    if (u <= static_cast<uint64_t>(std::numeric_limits<int64_t>::max())) return static_cast<int64_t>(u);
+    return std::nullopt;
+  }
+  if (j.is_number_integer()) return j.get<int64_t>();
+  if (j.is_number_float()) {
+    const double d = j.get<double>();
+    if (d >= -0x1p63 && d < 0x1p63 && d == std::floor(d)) return static_cast<int64_t>(d);
+  }
+  return std::nullopt;
+}
+
+std::string NumberText(const Json& j) { return j.dump(); }
+
+// Why a JSON value is no number a float holds, or "" when it is one.
+std::string NotAFloat(const Json& j) {
+  if (!j.is_number()) return "expected a number, got " + JsonTypeName(j);
+  const double d = j.get<double>();
+  if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+    return NumberText(j) + " is too large for the field";
+  return "";
+}
+
+}  // namespace
+
 void JsonFieldReader::Int64(int64_t& v) {
   if (failed_) return;
   const Json& j = *cur_;
-  if (j.is_number_integer()) {
-    v = j.get<int64_t>();
+  if (const auto whole = WholeNumber(j)) {
+    v = *whole;
     return;
   }
-  if (j.is_number_float()) {
-    const double d = j.get<double>();
-    if (d == static_cast<double>(static_cast<int64_t>(d))) {
-      v = static_cast<int64_t>(d);
-      return;
-    }
-  }
+  if (j.is_number() && (j.is_number_unsigned() || std::floor(j.get<double>()) == j.get<double>()))
+    return Fail(NumberText(j) + " is too large for the field");
   Fail("expected a whole number, got " + JsonTypeName(j));
 }
 
 void JsonFieldReader::Int(int32_t& v) {
   int64_t i = v;
   Int64(i);
-  if (!failed_) v = static_cast<int32_t>(i);
+  if (failed_) return;
+  if (!std::in_range<int32_t>(i)) return Fail(std::to_string(i) + " is too large for the field");
+  v = static_cast<int32_t>(i);
 }
 
 void JsonFieldReader::Double(double& v) {
   if (failed_) return;
-  if (cur_->is_number()) v = cur_->get<double>();
-  else Fail("expected a number, got " + JsonTypeName(*cur_));
+  if (!cur_->is_number()) return Fail("expected a number, got " + JsonTypeName(*cur_));
+  const double d = cur_->get<double>();
+  if (!std::isfinite(d)) return Fail(NumberText(*cur_) + " is too large for the field");
+  v = d;
 }
 
 void JsonFieldReader::Float(float& v) {
   if (failed_) return;
-  if (cur_->is_number()) v = cur_->get<float>();
-  else Fail("expected a number, got " + JsonTypeName(*cur_));
+  if (const std::string why = NotAFloat(*cur_); !why.empty()) return Fail(why);
+  v = cur_->get<float>();
 }
 
 void JsonFieldReader::String(std::string& v) {
@@ -115,8 +148,13 @@ void JsonFieldReader::String(std::string& v) {
 void JsonFieldReader::Enum(int64_t& v, const std::vector<std::string>& names) {
   if (failed_) return;
   const Json& j = *cur_;
-  if (j.is_number_integer()) {
-    v = j.get<int64_t>();
+  if (j.is_number()) {
+    const auto whole = WholeNumber(j);
+    // Values are named by their number, so a named enumeration has no value past its names.
+    const int64_t end = names.empty() ? std::numeric_limits<int32_t>::max() : static_cast<int64_t>(names.size()) - 1;
+    const int64_t start = names.empty() ? std::numeric_limits<int32_t>::min() : 0;
+    if (!whole || *whole < start || *whole > end) return Fail(NumberText(j) + " is not one of the field's values");
+    v = *whole;
     return;
   }
   if (j.is_string() && !names.empty()) {
@@ -141,6 +179,10 @@ bool JsonFieldReader::Floats(float* out, int count, int minCount) {
   for (size_t i = 0; i < j.size(); ++i) {
     if (!j[i].is_number()) {
       Fail("expected numbers in the list");
+      return false;
+    }
+    if (const std::string why = NotAFloat(j[i]); !why.empty()) {
+      Fail(why);
       return false;
     }
     out[i] = j[i].get<float>();
@@ -190,8 +232,14 @@ void JsonFieldReader::Message(MessageArg& v) {
   if (failed_) return;
   const Json& j = *cur_;
   if (j.is_boolean()) v = j.get<bool>();
-  else if (j.is_number_integer()) v = static_cast<int>(j.get<int64_t>());
-  else if (j.is_number()) v = j.get<float>();
+  else if (j.is_number_integer()) {
+    const auto whole = WholeNumber(j);
+    if (!whole || !std::in_range<int>(*whole)) return Fail(NumberText(j) + " is too large for a message");
+    v = static_cast<int>(*whole);
+  } else if (j.is_number()) {
+    if (const std::string why = NotAFloat(j); !why.empty()) return Fail(why);
+    v = j.get<float>();
+  }
   else if (j.is_string()) v = j.get<std::string>();
   else Fail("expected a number, flag or text, got " + JsonTypeName(j));
 }

@@ -4,6 +4,7 @@
 // registers its types in one Register… function at start-up.
 #pragma once
 
+#include <cassert>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -74,15 +75,16 @@ class Reflector {
  public:
   explicit Reflector(TypeInfo& info) : info_(info) {}
 
-  /// A field a template sets.
+  /// A field a template sets; a number field may name the values it takes (a template or a
+  /// message with another is refused).
   template <class M, class C>
-  Reflector& Field(const char* name, M C::*member) {
-    return Add(name, FieldKind::Template, member);
+  Reflector& Field(const char* name, M C::*member, Limits limits = {}) {
+    return Add(name, FieldKind::Template, member, limits);
   }
   /// State that changes in play and that a copy of the world must carry.
   template <class M, class C>
-  Reflector& Live(const char* name, M C::*member) {
-    return Add(name, FieldKind::Live, member);
+  Reflector& Live(const char* name, M C::*member, Limits limits = {}) {
+    return Add(name, FieldKind::Live, member, limits);
   }
   /// State that only changes what is shown or heard.
   template <class M, class C>
@@ -131,12 +133,13 @@ class Reflector {
 
  private:
   template <class M, class C>
-  Reflector& Add(const char* name, FieldKind kind, M C::*member) {
+  Reflector& Add(const char* name, FieldKind kind, M C::*member, Limits limits = {}) {
     static_assert(std::is_base_of_v<C, T>, "field of an unrelated class");
+    if constexpr (!detail::kLimitable<M>) assert(limits.any() && "limits apply to numbers and lists of numbers");
     FieldInfo f;
     f.name = name;
     f.kind = kind;
-    f.visit = [member](Component& c, FieldVisitor& v) { VisitValue(v, static_cast<T&>(c).*member); };
+    f.visit = [member, limits](Component& c, FieldVisitor& v) { VisitValue(v, static_cast<T&>(c).*member, limits); };
     Replace(info_.fields, std::move(f));
     return *this;
   }

@@ -5,12 +5,15 @@
 #pragma once
 
 #include <array>
+#include <cassert>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <typeindex>
 #include <typeinfo>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -112,6 +115,45 @@ void VisitValue(FieldVisitor& v, T& value) {
   FieldType<T>::Visit(v, value);
 }
 
+/// The values a number field (or each number of a list field) may take. A reader refuses any
+/// other, so the game can divide by the value, or count a loop with it, without checking again.
+struct Limits {
+  double min = -std::numeric_limits<double>::infinity();
+  double max = std::numeric_limits<double>::infinity();
+  bool any() const { return min == -std::numeric_limits<double>::infinity() && max == std::numeric_limits<double>::infinity(); }
+};
+constexpr Limits AtLeast(double min) { return {min, std::numeric_limits<double>::infinity()}; }
+constexpr Limits Between(double min, double max) { return {min, max}; }
+
+namespace detail {
+std::string OutsideLimits(double value, const Limits& limits);
+
+template <class T>
+constexpr bool kLimitable = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
+template <class T>
+constexpr bool kLimitable<std::vector<T>> = kLimitable<T>;
+template <class T, size_t N>
+constexpr bool kLimitable<std::array<T, N>> = kLimitable<T>;
+
+template <class T>
+void CheckLimits(FieldVisitor& v, const T& x, const Limits& limits, const std::string& where) {
+  if constexpr (std::is_arithmetic_v<T>) {
+    if (!(x >= limits.min && x <= limits.max)) v.Fail(where + OutsideLimits(static_cast<double>(x), limits));
+  } else {
+    for (size_t i = 0; i < x.size() && !v.failed(); ++i)
+      CheckLimits(v, x[i], limits, where + "[" + std::to_string(i) + "] ");
+  }
+}
+}  // namespace detail
+
+/// Walks a value, and when reading refuses a value outside `limits`.
+template <class T>
+void VisitValue(FieldVisitor& v, T& value, const Limits& limits) {
+  VisitValue(v, value);
+  if constexpr (detail::kLimitable<T>)
+    if (!limits.any() && v.reading() && !v.failed()) detail::CheckLimits(v, value, limits, "");
+}
+
 template <>
 struct FieldType<bool> {
   static void Visit(FieldVisitor& v, bool& x) { v.Bool(x); }
@@ -123,7 +165,9 @@ struct FieldType<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T,
     if constexpr (sizeof(T) <= 4) {
       int32_t i = static_cast<int32_t>(x);
       v.Int(i);
-      if (v.reading()) x = static_cast<T>(i);
+      if (!v.reading() || v.failed()) return;
+      if (!std::in_range<T>(i)) return v.Fail(std::to_string(i) + " does not fit the field");
+      x = static_cast<T>(i);
     } else {
       int64_t i = static_cast<int64_t>(x);
       v.Int64(i);
@@ -257,8 +301,9 @@ class StructReflector {
     std::function<void(S&, FieldVisitor&)> visit;
   };
   template <class M>
-  StructReflector& Field(const char* name, M S::*member) {
-    entries.push_back({name, [member](S& s, FieldVisitor& v) { VisitValue(v, s.*member); }});
+  StructReflector& Field(const char* name, M S::*member, Limits limits = {}) {
+    if constexpr (!detail::kLimitable<M>) assert(limits.any() && "limits apply to numbers and lists of numbers");
+    entries.push_back({name, [member, limits](S& s, FieldVisitor& v) { VisitValue(v, s.*member, limits); }});
     return *this;
   }
   std::vector<Entry> entries;

@@ -31,10 +31,11 @@ World::World(uint64_t seed)
 }
 
 World::~World() {
-  Running running(*this);
+  CurrentScope running(*this);
   shuttingDown_ = true;
   for (auto& m : modules_)
     if (m) m->Shutdown();
+  for (auto& [type, m] : stateModules_) m->Shutdown();
   // Tear down every object with its callbacks, roots last created first.
   std::vector<Ref<GameObject>> rootRefs;
   for (GameObject* r : roots()) rootRefs.emplace_back(r);
@@ -46,12 +47,13 @@ World::~World() {
   timers_.clear();
   objects_.clear();
   for (auto& m : modules_) m.reset();
+  stateModules_.clear();
   std::erase(LiveWorlds(), this);
 }
 
-World::Running::Running(World& world) : previous_(runningWorld) { runningWorld = &world; }
+World::CurrentScope::CurrentScope(World& world) : previous_(runningWorld) { runningWorld = &world; }
 // A world destroyed inside its own scope leaves no running world behind.
-World::Running::~Running() {
+World::CurrentScope::~CurrentScope() {
   runningWorld = previous_ && std::find(LiveWorlds().begin(), LiveWorlds().end(), previous_) != LiveWorlds().end()
                      ? previous_
                      : nullptr;
@@ -122,7 +124,7 @@ GameObject* World::CreateObjectDeferred(std::string name, Transform* parent) {
 }
 
 void World::FinishCreation(GameObject& root) {
-  Running running(*this);
+  CurrentScope running(*this);
   root.Walk(true, [](const GameObject& o) {
     const_cast<GameObject&>(o).constructing_ = false;
     return true;
@@ -184,7 +186,7 @@ void World::FlushDestroys() {
 }
 
 void World::DestroyImmediate(GameObject* object) {
-  Running running(*this);
+  CurrentScope running(*this);
   if (!object) return;
   DestroyNow(*object);
   Compact();
@@ -303,7 +305,7 @@ std::vector<GameObject*> World::roots() const {
 // ---- the frame ---------------------------------------------------------------------------------
 
 void World::Step(float dt) {
-  Running running(*this);
+  CurrentScope running(*this);
   Clock& c = clock_;
   dt = std::clamp(dt, 0.f, c.maximumDeltaTime);
   c.unscaledDeltaTime = dt;

@@ -69,6 +69,11 @@ class WorldModule {
   virtual void Shutdown() {}
 };
 
+template <class M, class = void>
+struct HasSlot : std::false_type {};
+template <class M>
+struct HasSlot<M, std::void_t<decltype(M::kSlot)>> : std::true_type {};
+
 class World {
  public:
   explicit World(uint64_t seed = 1);
@@ -82,14 +87,14 @@ class World {
   /// stream and objects, also with two worlds in one process (a host and a client in one test).
   static World& Current();
   static World* TryCurrent();
-
-  /// Makes `world` the running world for the life of the scope; scopes nest.
-  class Running {
+  /// Makes `world` the running one until the scope ends (a frame, a creation, or setting up one of
+  /// several worlds); scopes nest.
+  class CurrentScope {
    public:
-    explicit Running(World& world);
-    ~Running();
-    Running(const Running&) = delete;
-    Running& operator=(const Running&) = delete;
+    explicit CurrentScope(World& world);
+    ~CurrentScope();
+    CurrentScope(const CurrentScope&) = delete;
+    CurrentScope& operator=(const CurrentScope&) = delete;
 
    private:
     World* previous_;
@@ -160,20 +165,27 @@ class World {
       if (o) visit(*o);
   }
 
-  /// The module of type M, created in its slot on first use.
+  /// The module of type M, created on first use: in its slot when it names one (and then takes
+  /// the turns kFrameOrder gives that slot), else as world-owned state with no turns in the frame.
   template <class M>
   M& Module() {
     if (M* m = FindModule<M>()) return *m;
     auto owned = std::make_unique<M>(*this);
     M* raw = owned.get();
-    AddModule(M::kSlot, typeid(M), std::move(owned));
+    if constexpr (HasSlot<M>::value) AddModule(M::kSlot, typeid(M), std::move(owned));
+    else stateModules_[typeid(M)] = std::move(owned);
     return *raw;
   }
   /// The module of type M, or null when it does not exist yet.
   template <class M>
   M* FindModule() const {
-    const auto slot = static_cast<size_t>(M::kSlot);
-    return moduleTypes_[slot] == std::type_index(typeid(M)) ? static_cast<M*>(modules_[slot].get()) : nullptr;
+    if constexpr (HasSlot<M>::value) {
+      const auto slot = static_cast<size_t>(M::kSlot);
+      return moduleTypes_[slot] == std::type_index(typeid(M)) ? static_cast<M*>(modules_[slot].get()) : nullptr;
+    } else {
+      auto it = stateModules_.find(typeid(M));
+      return it == stateModules_.end() ? nullptr : static_cast<M*>(it->second.get());
+    }
   }
 
   // Timed calls (through Component::Invoke).
@@ -254,6 +266,7 @@ class World {
   std::array<std::unique_ptr<WorldModule>, kModuleSlots> modules_;
   std::array<std::type_index, kModuleSlots> moduleTypes_;
   std::vector<std::unique_ptr<WorldModule>> retiredModules_;
+  std::unordered_map<std::type_index, std::unique_ptr<WorldModule>> stateModules_;
   std::unordered_set<std::string> onceKeys_;
   bool shuttingDown_ = false;
 };

@@ -2,12 +2,14 @@
 #include "engine/EngineTypes.h"
 #include "engine/core/Statics.h"
 #include "engine/platform/LanguageTable.h"
+#include "engine/platform/Localization.h"
 #include "engine/platform/Services.h"
 
 namespace engine {
 
 void RegisterPlatformTypes() {
   RegisterLanguageAssets();
+  RegisterStatics("Localization", &Localization::Reset);
   RegisterStatics("Services", &Services::Reset);
 }
 

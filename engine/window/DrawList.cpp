@@ -134,9 +134,13 @@ struct Collector {
     (color.a < 0.999f ? out.transparent : out.opaque)[static_cast<size_t>(kind)].push_back(inst);
   }
 
-  void AddRenderer(Renderer& r, MeshKind kind) {
+  // A mesh that names a model (the game has no model art) shows as the collider it belongs to,
+  // so a tree stands as tall as it blocks and the ground covers the field it is: the renderer's
+  // own collider, or its parent's when the parent draws nothing itself. Without a collider it
+  // shows as the shape its name suggests, at the object's size.
+  void AddRenderer(Renderer& r, std::string_view mesh) {
     auto m = r.sharedMaterial();
-    Color color = Color::White();
+    Color color = IsBuiltInMeshName(mesh) ? Color::White() : NamedColor(mesh);
     Vector4 uv{0, 0, 1, 1};
     bool textured = false;
     if (m) {
@@ -148,7 +152,54 @@ struct Collector {
         uv = {o.x, o.y, s.x, s.y};
       }
     }
-    Add(kind, ModelMatrix(r.transform()), color, uv, textured);
+    if (!IsBuiltInMeshName(mesh)) {
+      const GameObject& o = r.gameObject();
+      const Collider* shape = SolidCollider(o);
+      if (!shape)
+        if (const Transform* parent = o.transform().parent(); parent && !parent->gameObject().GetComponent<Renderer>())
+          shape = SolidCollider(parent->gameObject());
+      MeshKind kind;
+      glm::mat4 model;
+      if (shape && ShapeOf(*shape, kind, model)) {
+        Add(kind, model, color, uv, textured);
+        return;
+      }
+    }
+    Add(MeshKindOf(mesh), ModelMatrix(r.transform()), color, uv, textured);
+  }
+
+  static const Collider* SolidCollider(const GameObject& o) {
+    for (const Collider* c : o.GetComponents<Collider>())
+      if (c->enabled() && !c->isTrigger) return c;
+    return nullptr;
+  }
+
+  // The built-in mesh and model matrix that draw a collider's shape.
+  static bool ShapeOf(const Collider& c, MeshKind& kind, glm::mat4& m) {
+    m = glm::translate(glm::mat4(1), c.transform().position()) * glm::mat4_cast(c.transform().rotation());
+    const ColliderShape s = c.shape();
+    const Vector3 ls = c.transform().lossyScale();
+    m = glm::translate(m, s.center * ls);
+    const ColliderShape w = s.Scaled(ls);
+    switch (s.kind) {
+      case ColliderShape::Kind::Box:
+        kind = MeshKind::Cube;
+        m = glm::scale(m, w.size);
+        return true;
+      case ColliderShape::Kind::Sphere:
+        kind = MeshKind::Sphere;
+        m = glm::scale(m, Vector3(w.size.x * 2));
+        return true;
+      case ColliderShape::Kind::Capsule: {
+        if (s.axis == 0) m = glm::rotate(m, -kDeg2Rad * 90, Vector3(0, 0, 1));
+        if (s.axis == 2) m = glm::rotate(m, kDeg2Rad * 90, Vector3(1, 0, 0));
+        const float d = w.size.x * 2;
+        kind = MeshKind::Capsule;
+        m = glm::scale(m, Vector3(d, std::max(w.size.y, d) * 0.5f, d));
+        return true;
+      }
+    }
+    return false;
   }
 
   void Quad(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& d, const Color& col) {
@@ -245,22 +296,9 @@ struct Collector {
     const bool moves = c.attachedRigidbody() || o.GetComponent<NavMeshAgent>();
     Color color = moves ? style.mover : style.ground;
     if (auto it = style.byTag.find(o.tag); it != style.byTag.end()) color = it->second;
-    const ColliderShape s = c.shape();
-    glm::mat4 m = glm::translate(glm::mat4(1), c.transform().position()) * glm::mat4_cast(c.transform().rotation());
-    const Vector3 ls = c.transform().lossyScale();
-    m = glm::translate(m, s.center * ls);
-    const ColliderShape w = s.Scaled(ls);
-    switch (s.kind) {
-      case ColliderShape::Kind::Box: Add(MeshKind::Cube, glm::scale(m, w.size), color); break;
-      case ColliderShape::Kind::Sphere: Add(MeshKind::Sphere, glm::scale(m, Vector3(w.size.x * 2)), color); break;
-      case ColliderShape::Kind::Capsule: {
-        if (s.axis == 0) m = glm::rotate(m, -kDeg2Rad * 90, Vector3(0, 0, 1));
-        if (s.axis == 2) m = glm::rotate(m, kDeg2Rad * 90, Vector3(1, 0, 0));
-        const float d = w.size.x * 2;
-        Add(MeshKind::Capsule, glm::scale(m, Vector3(d, std::max(w.size.y, d) * 0.5f, d)), color);
-        break;
-      }
-    }
+    MeshKind kind;
+    glm::mat4 m;
+    if (ShapeOf(c, kind, m)) Add(kind, m, color);
   }
 
   void Light(const engine::Light& l) {
@@ -299,9 +337,9 @@ DrawList BuildDrawList(World& world, const StandInStyle& style) {
       if (auto* r = dynamic_cast<Renderer*>(c)) {
         if (auto* mr = dynamic_cast<MeshRenderer*>(r)) {
           const MeshFilter* f = o.GetComponent<MeshFilter>();
-          if (f && !f->mesh.empty()) col.AddRenderer(*mr, MeshKindOf(f->mesh));
+          if (f && !f->mesh.empty()) col.AddRenderer(*mr, f->mesh);
         } else if (auto* sk = dynamic_cast<SkinnedMeshRenderer*>(r)) {
-          if (!sk->sharedMesh.empty()) col.AddRenderer(*sk, MeshKindOf(sk->sharedMesh));
+          if (!sk->sharedMesh.empty()) col.AddRenderer(*sk, sk->sharedMesh);
         } else if (auto* sp = dynamic_cast<SpriteRenderer*>(r)) {
           col.Sprite(*sp);
         } else if (auto* ln = dynamic_cast<LineRenderer*>(r)) {

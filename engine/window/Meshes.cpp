@@ -120,4 +120,12 @@ MeshKind MeshKindOf(std::string_view name) {
   return MeshKind::Cube;
 }
 
+bool IsBuiltInMeshName(std::string_view name) {
+  std::string lower(name);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (const char* n : {"cube", "sphere", "capsule", "cylinder", "plane", "quad"})
+    if (lower == n) return true;
+  return false;
+}
+
 }  // namespace engine

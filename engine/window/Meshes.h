@@ -24,5 +24,8 @@ const std::vector<MeshVertex>& BuiltInMesh(MeshKind kind);
 /// The shape a mesh name stands for ("Cube", "Sphere", ...); other names, models among them, draw
 /// as a capsule when they name a character and as a cube otherwise.
 MeshKind MeshKindOf(std::string_view meshName);
+/// Whether `meshName` is one of the built-in shapes itself ("Cube", "Sphere", "Capsule",
+/// "Cylinder", "Plane", "Quad", any case) rather than a model.
+bool IsBuiltInMeshName(std::string_view meshName);
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 // Gathering the UI: root canvases in sorting order, each tree depth-first, with canvas-group
 // alpha, button looks, fills, outlines and the widgets' own tracks, handles and checks.
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -30,6 +33,31 @@ bool IsAbove(const GameObject* hit, const GameObject& o) {
   return false;
 }
 
+// ("ButtonZoomIn", "Button") -> "Zoom In": what a button's art shows, from its sprite's name.
+std::string SpriteLabel(std::string_view sprite, std::string_view prefix) {
+  if (sprite.size() <= prefix.size() || sprite.substr(0, prefix.size()) != prefix ||
+      !std::isupper(static_cast<unsigned char>(sprite[prefix.size()])))
+    return {};
+  std::string label;
+  for (char ch : sprite.substr(prefix.size())) {
+    if (std::isupper(static_cast<unsigned char>(ch)) && !label.empty()) label += ' ';
+    label += ch;
+  }
+  return label;
+}
+
+// Whether something below `o` writes words already.
+bool HasText(const GameObject& o) {
+  for (const engine::Text* t : o.GetComponentsInChildren<engine::Text>())
+    if (t->enabled() && !t->text.empty()) return true;
+  return false;
+}
+
+// A font size at which `text` fits in `width` pixels on one line (bold glyphs run about 0.7 em).
+float FittingPixels(const std::string& text, float width) {
+  return 0.9f * width / (0.7f * static_cast<float>(std::max<size_t>(text.size(), 1)));
+}
+
 const Color kTrack{0.08f, 0.08f, 0.1f, 0.75f};
 const Color kFill{0.95f, 0.8f, 0.25f, 1};
 const Color kHandle{0.9f, 0.9f, 0.92f, 1};
@@ -51,6 +79,11 @@ struct UiCollector {
     Rect({r.x, r.y + r.height - w, r.width, w}, c);
     Rect({r.x, r.y + w, w, r.height - 2 * w}, c);
     Rect({r.x + r.width - w, r.y + w, w, r.height - 2 * w}, c);
+  }
+
+  void Label(const std::string& text, const engine::Rect& r, float pixels, TextAnchor anchor, const Color& c) {
+    out.texts.push_back({text, std::max(1, static_cast<int>(std::lround(pixels))), anchor, r});
+    out.ui.push_back({r, c, {0, 0, 1, 1}, static_cast<int>(out.texts.size() - 1)});
   }
 
   void Text(const engine::Text& t, const engine::Rect& r, float alpha, const Outline* outline) {
@@ -161,6 +194,13 @@ struct UiCollector {
           if (outline) ForOutline(*outline, shown, c, [&](const engine::Rect& at, const Color& col) { Rect(at, col, uv); });
           if (IsFrameSprite(img->sprite)) Frame(shown, Tint(img->color, shade, a));
           else Rect(shown, c, uv);
+          // A button's art would show its word or its unit; without art the word is written on it.
+          if (const std::string label = SpriteLabel(img->sprite, "Button"); !label.empty() && !HasText(o))
+            Label(label, r, std::min({r.height * 0.4f, 30 * scale, FittingPixels(label, r.width)}), TextAnchor::MiddleCenter,
+                  Tint(Color::White(), shade, a));
+          else if (const std::string unit = SpriteLabel(img->sprite, "Unit"); !unit.empty() && o.GetComponent<Selectable>())
+            Label(unit, {r.x, r.y + r.height * 0.5f, r.width, r.height * 0.5f}, std::min(22 * scale, FittingPixels(unit, r.width)),
+                  TextAnchor::MiddleCenter, Tint(Color::White(), shade, a));
         }
         Widget(o, r, alpha);
         if (const auto* t = o.GetComponent<engine::Text>(); t && t->enabled()) Text(*t, r, alpha, outline);

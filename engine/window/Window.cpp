@@ -20,6 +20,14 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string& error)
     error = std::string("no display: ") + SDL_GetError();
     return nullptr;
   }
+  // Without a display SDL falls back to drivers that draw into memory: fine for a hidden window,
+  // but a window meant to be seen would run where nobody can see or close it.
+  if (const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+      !o.hidden && (driver == "offscreen" || driver == "dummy")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    error = "no display to show a window on (set DISPLAY, or draw a --screenshot)";
+    return nullptr;
+  }
   std::unique_ptr<Window> w(new Window());
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
@@ -99,10 +107,10 @@ WindowEventResult Window::Translate(const SDL_Event& e) {
   auto finger = [&](float x, float y) {
     return Vector2(x * static_cast<float>(width_), (1 - y) * static_cast<float>(height_));
   };
-  auto input = [&](InputEvent ev) {
-    r.hasInput = true;
-    r.input = std::move(ev);
-  };
+  auto input = [&](InputEvent ev) { r.inputs.push_back(std::move(ev)); };
+  // SDL's finger ids are large numbers; this one is no real finger's.
+  constexpr long long kRightDragFinger = -0x52494748;
+  constexpr float kDragPixels = 6;
   auto button = [](Uint8 b) { return b == SDL_BUTTON_LEFT ? 0 : b == SDL_BUTTON_RIGHT ? 1 : b == SDL_BUTTON_MIDDLE ? 2 : -1; };
   switch (e.type) {
     case SDL_QUIT: r.quit = true; break;
@@ -112,19 +120,37 @@ WindowEventResult Window::Translate(const SDL_Event& e) {
         r.resized = true;
       } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
         r.focusLost = true;
+        // The button's release goes to another window: the drag ends here.
+        if (rightDragging_) input(InputEvent::TouchCanceled(FingerId(kRightDragFinger, true), rightFrom_));
+        rightHeld_ = rightDragging_ = false;
       } else if (e.window.event == SDL_WINDOWEVENT_CLOSE) {
         r.quit = true;
       }
       break;
-    case SDL_MOUSEMOTION:
-      if (e.motion.which != SDL_TOUCH_MOUSEID) input(InputEvent::MouseMove(mouse(e.motion.x, e.motion.y)));
+    case SDL_MOUSEMOTION: {
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      const Vector2 p = mouse(e.motion.x, e.motion.y);
+      input(InputEvent::MouseMove(p));
+      if (rightHeld_ && !rightDragging_ && glm::length(p - rightFrom_) >= kDragPixels) {
+        rightDragging_ = true;
+        input(InputEvent::TouchBegan(FingerId(kRightDragFinger, false), rightFrom_));
+      }
+      if (rightDragging_) input(InputEvent::TouchMoved(FingerId(kRightDragFinger, false), p));
       break;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       const int b = button(e.button.button);
       if (e.button.which == SDL_TOUCH_MOUSEID || b < 0) break;
       const Vector2 p = mouse(e.button.x, e.button.y);
-      input(e.type == SDL_MOUSEBUTTONDOWN ? InputEvent::MouseDown(b, p) : InputEvent::MouseUp(b, p));
+      const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      input(down ? InputEvent::MouseDown(b, p) : InputEvent::MouseUp(b, p));
+      if (e.button.button == SDL_BUTTON_RIGHT) {
+        if (!down && rightDragging_) input(InputEvent::TouchEnded(FingerId(kRightDragFinger, true), p));
+        rightHeld_ = down;
+        rightDragging_ = false;
+        rightFrom_ = p;
+      }
       break;
     }
     case SDL_MOUSEWHEEL: {
@@ -165,7 +191,7 @@ bool Window::PumpEvents(World& world) {
     if (r.quit) open = false;
     if (r.resized) ApplySize(world);
     if (r.focusLost) input.ResetInputAxes();
-    if (r.hasInput) input.Queue(r.input);
+    for (const InputEvent& ev : r.inputs) input.Queue(ev);
   }
   return open;
 }

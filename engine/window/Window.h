@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/input/InputEvent.h"
@@ -30,8 +31,7 @@ struct WindowEventResult {
   bool quit = false;
   bool resized = false;
   bool focusLost = false;
-  bool hasInput = false;
-  InputEvent input;
+  std::vector<InputEvent> inputs;  ///< in the order the game should see them
 };
 
 class Window {
@@ -51,7 +51,9 @@ class Window {
   /// Handles every waiting window event: input is queued on `world`'s input for its next frame,
   /// a size change becomes the world's screen size. False once the window was asked to close.
   bool PumpEvents(World& world);
-  /// Translates one event (pixels from the bottom-left, key names in lower case).
+  /// Translates one event (pixels from the bottom-left, key names in lower case). A drag with the
+  /// right mouse button is also a finger on the screen, so a mouse can pan what a finger pans; a
+  /// right click that does not move stays a plain click.
   WindowEventResult Translate(const SDL_Event& e);
   /// Makes the world's screen the window's size.
   void ApplySize(World& world) const;
@@ -67,6 +69,9 @@ class Window {
   int width_ = 1, height_ = 1;          // drawable pixels
   int windowW_ = 1, windowH_ = 1;       // window coordinates of mouse events
   std::unordered_map<long long, int> fingers_;
+  // The right button's press: where it went down, and whether it moved far enough to be a drag.
+  bool rightHeld_ = false, rightDragging_ = false;
+  Vector2 rightFrom_{0};
 };
 
 }  // namespace engine

@@ -9,8 +9,8 @@ namespace game {
 
 void FormationButtonsVisuals::Reflect(engine::Reflector<FormationButtonsVisuals>& r) {
   r.Field("_characterManager", &FormationButtonsVisuals::_characterManager)
-      .Field("columns", &FormationButtonsVisuals::columns)
-      .Field("rows", &FormationButtonsVisuals::rows)
+      .Field("columns", &FormationButtonsVisuals::columns, engine::Between(0, 200))
+      .Field("rows", &FormationButtonsVisuals::rows, engine::Between(0, 200))
       .Field("spacing", &FormationButtonsVisuals::spacing)
       .Method("CreateButtons", &FormationButtonsVisuals::CreateButtons)
       .Method("HideButtons", &FormationButtonsVisuals::HideButtons)

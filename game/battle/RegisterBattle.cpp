@@ -25,6 +25,7 @@
 #include "game/battle/GameController.h"
 #include "game/battle/GameModel.h"
 #include "game/battle/AdaptiveTimeScale.h"
+#include "game/battle/Mobile.h"
 #include "game/battle/PlayerUnitStartSpawner.h"
 #include "game/battle/PlayerTroopCarrierUnitSpawner.h"
 #include "game/battle/AllySpawnPoint.h"
@@ -55,6 +56,7 @@ void RegisterBattleTypes() {
   r.Register<EnemySpawner>("EnemySpawner");
   r.Register<GameController>("GameController");
   r.Register<AdaptiveTimeScale>("AdaptiveTimeScale");
+  r.Register<Mobile>("Mobile");
 
   // The battle's statics; the game model's are process-wide and go back to their start values.
   engine::RegisterStatics("GameModel", &GameModel::RestoreProcessStartState);
@@ -63,6 +65,7 @@ void RegisterBattleTypes() {
   engine::RegisterStatics("Manager", &Manager::ResetStatics);
   engine::RegisterStatics("CharacterManager", &CharacterManager::ResetStatics);
   engine::RegisterStatics("EnemySpawner", &EnemySpawner::ResetStatics);
+  engine::RegisterStatics("Mobile", &Mobile::ResetStatics);
   r.Register<PlayerUnitStartSpawner>("PlayerUnitStartSpawner");
   r.Register<PlayerTroopCarrierUnitSpawner>("PlayerTroopCarrierUnitSpawner");
   r.Register<AllySpawnPoint>("AllySpawnPoint");

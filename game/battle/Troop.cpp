@@ -5,10 +5,10 @@ namespace game {
 
 void Troop::Reflect(engine::StructReflector<Troop>& r) {
   r.Field("deployableTroops", &Troop::deployableTroops)
-      .Field("troopCosts", &Troop::troopCosts)
+      .Field("troopCosts", &Troop::troopCosts, engine::AtLeast(1))  // the buying loops count on it
       .Field("buttonImage", &Troop::buttonImage)
       .Field("button", &Troop::button)
-      .Field("buildTime", &Troop::buildTime);
+      .Field("buildTime", &Troop::buildTime, engine::AtLeast(0));
 }
 
 }  // namespace game

@@ -7,6 +7,15 @@
 #include "game/campaign/UnitsSelectTabs.h"
 #include "game/campaign/UnitsSelectUI.h"
 #include "game/campaign/LoadLevelGame.h"
+#include "game/campaign/OutroScene.h"
+#include "game/campaign/MapScreenController.h"
+#include "game/campaign/MapZoneUI.h"
+#include "game/campaign/MapZoneButtons.h"
+#include "game/campaign/LocationButton.h"
+#include "game/campaign/LocationButtonNew.h"
+#include "game/campaign/LocationObjectivesUIOnMap.h"
+#include "game/campaign/LocationObjectivesUIOnMapNew.h"
+#include "game/campaign/VictoryStars.h"
 #include "game/campaign/NotificationUI.h"
 #include "game/campaign/NotificationWindow.h"
 #include "game/campaign/ColorSelectController.h"
@@ -14,6 +23,9 @@
 #include "game/campaign/UnitColors.h"
 #include "game/campaign/ButtonCharacterColors.h"
 #include "game/campaign/PlaceTutorial.h"
+#include "game/campaign/Settings.h"
+#include "game/campaign/TutorialController.h"
+#include "game/campaign/TutorialArrowFirstMission.h"
 
 namespace game {
 
@@ -24,6 +36,15 @@ void RegisterCampaignTypes() {
   r.Register<EnableTabOnLevel>("EnableTabOnLevel");
   r.Register<ButtonSelectCharacter>("ButtonSelectCharacter");
   r.Register<LoadLevelGame>("LoadLevelGame");
+  r.Register<OutroScene>("OutroScene");
+  r.Register<MapScreenController>("MapScreenController");
+  r.Register<MapZoneUI>("MapZoneUI");
+  r.Register<MapZoneButtons>("MapZoneButtons");
+  r.Register<LocationButton>("LocationButton");
+  r.Register<LocationButtonNew>("LocationButtonNew");
+  r.Register<LocationObjectivesUIOnMap>("LocationObjectivesUIOnMap");
+  r.Register<LocationObjectivesUIOnMapNew>("LocationObjectivesUIOnMapNew");
+  r.Register<VictoryStars>("VictoryStars");
   r.Register<NotificationUI>("NotificationUI");
   r.Register<NotificationWindow>("NotificationWindow");
   r.Register<ColorSelectController>("ColorSelectController");
@@ -31,7 +52,13 @@ void RegisterCampaignTypes() {
   r.Register<UnitColors>("UnitColors");
   r.Register<ButtonCharacterColors>("ButtonCharacterColors");
   r.Register<PlaceTutorial>("PlaceTutorial");
+  r.Register<Settings>("Settings");
+  r.Register<TutorialController>("TutorialController");
+  r.Register<TutorialArrowFirstMission>("TutorialArrowFirstMission");
   engine::RegisterStatics("ColorSelectController", &ColorSelectController::ResetStatics);
+  engine::RegisterStatics("Settings", &Settings::ResetStatics);
+  engine::RegisterStatics("MapScreenController", [] { MapScreenController::Instance = nullptr; });
+  engine::RegisterStatics("NotificationWindow", [] { NotificationWindow::Instance = nullptr; });
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@
 namespace game {
 
 void ObstaclesGenerator::Reflect(engine::Reflector<ObstaclesGenerator>& r) {
-  r.Field("Count", &ObstaclesGenerator::Count)
+  r.Field("Count", &ObstaclesGenerator::Count, engine::Between(0, 1000))
       .Field("ZDistMax", &ObstaclesGenerator::ZDistMax)
       .Field("_obstaclesTemplates", &ObstaclesGenerator::_obstaclesTemplates)
       .Field("_translateRandomY", &ObstaclesGenerator::_translateRandomY)

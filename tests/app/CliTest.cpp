@@ -1,6 +1,8 @@
 // The command line: usage errors, a missing scene, and a scene run with scripted input.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,6 +12,11 @@
 #include "engine/assets/Resources.h"
 
 namespace {
+
+// Builders on one machine share its temporary folder: every scratch name carries the process id.
+std::filesystem::path Scratch(const std::string& name) {
+  return std::filesystem::temp_directory_path() / (std::to_string(::getpid()) + "-" + name);
+}
 
 struct CliResult {
   int code;
@@ -57,7 +64,7 @@ TEST(CliTest, BattleFailuresSayWhy) {
   EXPECT_EQ(full.code, varndel::kFailure);
   EXPECT_NE(full.err.find("writing the trace file '/dev/full' failed"), std::string::npos) << full.err;
 
-  const auto dir = std::filesystem::temp_directory_path() / "varndel-broken-assets";
+  const auto dir = Scratch("varndel-broken-assets");
   std::filesystem::create_directories(dir / "scenes");
   std::ofstream(dir / "scenes" / "Game.json") << "{\"roots\": [ {\"name\": 3 ";
   const auto root = engine::Resources::Root();
@@ -70,7 +77,7 @@ TEST(CliTest, BattleFailuresSayWhy) {
 }
 
 TEST(CliTest, InputFilesAreCheckedBeforeTheRun) {
-  const auto late = std::filesystem::temp_directory_path() / "varndel-late-input.txt";
+  const auto late = Scratch("varndel-late-input.txt");
   std::ofstream(late) << "0 click 10 10\n59 click 10 10\n";  // the click's release falls on frame 60
   struct Case {
     std::string input;
@@ -84,6 +91,13 @@ TEST(CliTest, InputFilesAreCheckedBeforeTheRun) {
     EXPECT_EQ(r.code, varndel::kUsage) << c.input;
     EXPECT_NE(r.err.find(c.mention), std::string::npos) << r.err;
   }
+  // The window's run checks its script the same way, before it needs a display.
+  const Case played[] = {{"/dev/zero", "not a regular file"}, {late.string(), "beyond the screenshot's 60 frames"}};
+  for (const Case& c : played) {
+    CliResult r = Cli({"play", "--scene", "Demo", "--screenshot", Scratch("never.png").string(), "--input", c.input});
+    EXPECT_EQ(r.code, varndel::kUsage) << c.input;
+    EXPECT_NE(r.err.find(c.mention), std::string::npos) << r.err;
+  }
   std::filesystem::remove(late);
 }
 
@@ -94,7 +108,7 @@ TEST(CliTest, MissingSceneIsAClearError) {
 }
 
 TEST(CliTest, BadInputScriptNamesTheLine) {
-  const auto file = std::filesystem::temp_directory_path() / "varndel-bad-input.txt";
+  const auto file = Scratch("varndel-bad-input.txt");
   std::ofstream(file) << "0 click 10 10\n1 jump\n";
   CliResult r = Cli({"run", "--scene", "Demo", "--seconds", "1", "--input", file.string()});
   EXPECT_EQ(r.code, varndel::kUsage);
@@ -115,6 +129,25 @@ TEST(CliTest, DemoSceneAnswersScriptedInput) {
                            "demo: Crate step 4 at 3.50 s", "ran scene 'Demo' for 240 frames"})
     EXPECT_NE(log.find(line), std::string::npos) << line << "\n" << log;
   EXPECT_EQ(log.find("demo: Crate step 5"), std::string::npos);
+}
+
+// The script behind the README's screenshot still gets through the colour choice and the consent
+// notice and places its seven troops (a window of the same shape scales it to the same places).
+TEST(CliTest, TheFirstBattleScriptPlacesItsTroops) {
+  varndel::RunSceneOptions o;
+  o.scene = "Game";
+  o.seconds = 16;
+  o.inputFile = std::string(VARNDEL_ASSET_DIR) + "/input/FirstBattle.txt";
+  o.prefsFile = ":memory:";
+  std::ostringstream out, err;
+  ASSERT_EQ(varndel::RunScene(o, out, err), varndel::kOk) << err.str();
+  const std::string log = out.str();
+  int spawned = 0;
+  for (size_t at = log.find("CharacterManager spawn unit"); at != std::string::npos;
+       at = log.find("CharacterManager spawn unit", at + 1))
+    ++spawned;
+  EXPECT_EQ(spawned, 7) << log;
+  EXPECT_NE(log.find("ANALYTICS opted in"), std::string::npos) << "the consent notice was accepted";
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kFramesPlayed = 3;
+constexpr int kFramesPlayed = 20;  // past the short delays a component starts with
 
 // Links every entry of `from` into `to`, which becomes a real folder the fuzzer can add files to.
 void Mirror(const fs::path& from, const fs::path& to) {

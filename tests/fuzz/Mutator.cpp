@@ -80,7 +80,11 @@ void MutateNode(Mutator& m, Json& node, const std::vector<std::string>& strings)
       if (node.is_object() && !strings.empty()) node[strings[m.Below(strings.size())]] = InterestingNumber(m);
       break;
     default:  // a number nudged off by one
-      if (node.is_number_integer()) node = node.get<int64_t>() + (m.OneIn(2) ? 1 : -1);
+      if (node.is_number_integer()) {
+        const int64_t v = node.get<int64_t>();
+        node = m.OneIn(2) ? (v == std::numeric_limits<int64_t>::max() ? v : v + 1)
+                          : (v == std::numeric_limits<int64_t>::min() ? v : v - 1);
+      }
       else if (node.is_number()) node = -node.get<double>();
       else node = InterestingNumber(m);
       break;

@@ -1,13 +1,18 @@
 // Drawing a known scene in a hidden window: pixels where the camera and the layout put things,
-// many units in few draw calls, window events as input, a resize re-laying the UI.
+// many units in few draw calls, models as their colliders, labels for buttons without art,
+// window events as input (a right drag as a finger), a resize re-laying the UI.
 #include <gtest/gtest.h>
 
 #include <SDL2/SDL.h>
+
+#include <cstdlib>
+#include <string>
 
 #include "engine/EngineTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/input/InputModule.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
@@ -17,6 +22,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/window/DrawList.h"
 #include "engine/window/GlRenderer.h"
 #include "engine/window/Window.h"
@@ -134,6 +140,31 @@ TEST_F(SceneDrawTest, ADisabledButtonIsDimmedAndAnInactiveOneIsNotDrawn) {
   EXPECT_LT(PixelAt(Draw(), 140, 70).g, 10);
 }
 
+TEST_F(SceneDrawTest, AButtonWithoutArtOrTextIsLabelledFromItsSprite) {
+  AddCamera(false);
+  auto* zoom = AddButton({10, 10, 120, 50}, Color::White());
+  zoom->GetComponent<engine::Image>()->sprite = "ButtonZoomIn";
+  auto* withText = AddButton({10, 80, 120, 50}, Color::White());
+  withText->GetComponent<engine::Image>()->sprite = "ButtonPlay";
+  auto* label = world->CreateObject("Label", &withText->transform());
+  label->AddComponent<engine::RectTransform>();
+  label->AddComponent<engine::Text>()->text = "Go";
+  auto* plain = AddButton({150, 10, 120, 50}, Color::White());
+  plain->GetComponent<engine::Image>()->sprite = "GoldPanel";
+  const engine::Image8 img = Draw();
+  std::vector<std::string> texts;
+  for (const auto& t : list.texts) texts.push_back(t.text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"Zoom In", "Go"}));
+  // The label is drawn: white pixels inside the zoom button's name-coloured face.
+  int white = 0;
+  for (int y = 10; y < 60; ++y)
+    for (int x = 10; x < 130; ++x) {
+      const Rgb p = PixelAt(img, x, y);
+      white += p.r > 240 && p.g > 240 && p.b > 240;
+    }
+  EXPECT_GT(white, 30);
+}
+
 TEST_F(SceneDrawTest, SixteenHundredUnitsDrawInOneInstancedCallPerShape) {
   AddCamera(false)->transform().SetPosition({0, 30, -60});
   for (int i = 0; i < 1600; ++i) {
@@ -152,6 +183,54 @@ TEST_F(SceneDrawTest, SixteenHundredUnitsDrawInOneInstancedCallPerShape) {
   const auto& first = list.opaque[static_cast<size_t>(engine::MeshKind::Capsule)];
   EXPECT_EQ(first[1].color, Color::Red());
   EXPECT_EQ(first[0].color, style.ground);
+}
+
+TEST_F(SceneDrawTest, AModelShowsAsTheColliderItBelongsTo) {
+  AddCamera(false);
+  auto box = [&](engine::GameObject* o, Vector3 size, Vector3 centre) {
+    auto* c = o->AddComponent<engine::BoxCollider>();
+    c->size = size;
+    c->center = centre;
+  };
+  auto model = [&](engine::GameObject* o, const char* mesh) {
+    o->AddComponent<engine::MeshFilter>()->mesh = mesh;
+    return o->AddComponent<engine::MeshRenderer>();
+  };
+  // A tree as tall as its collider, the ground as wide as its parent's, a model without any at
+  // its own size; the material's colour where there is one, the model's name colour otherwise.
+  auto* tree = world->CreateObject("Tree");
+  tree->transform().SetPosition({10, 0, 0});
+  model(tree, "Tree");
+  box(tree, {2, 7, 2}, {0, 3.5f, 0});
+  auto* ground = world->CreateObject("Ground");
+  ground->transform().SetPosition({0, 3, 0});
+  box(ground, {1100, 1, 820}, {0, -0.5f, 0});
+  auto* visual = world->CreateObject("GroundVisual", &ground->transform());
+  visual->transform().SetLocalEulerAngles({-90, 0, 0});
+  model(visual, "GroundPlane")->material()->SetColor(Color::Green());
+  auto* road = world->CreateObject("Road");
+  road->transform().SetPosition({0, 0, 30});
+  model(road, "Road");
+  world->Step();
+  list = engine::BuildDrawList(*world);
+  const auto& cubes = list.opaque[static_cast<size_t>(engine::MeshKind::Cube)];
+  ASSERT_EQ(cubes.size(), 3u) << "the ground's collider draws once, through its visual";
+  struct Case {
+    const char* name;
+    Vector3 centre, size;
+    Color color;
+  } cases[] = {{"tree", {10, 3.5f, 0}, {2, 7, 2}, engine::NamedColor("Tree")},
+               {"ground", {0, 2.5f, 0}, {1100, 1, 820}, Color::Green()},
+               {"road", {0, 0, 30}, {1, 1, 1}, engine::NamedColor("Road")}};
+  for (size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(cases[i].name);
+    const glm::mat4& m = cubes[i].model;
+    EXPECT_NEAR(glm::length(Vector3(m[3]) - cases[i].centre), 0, 1e-3f);
+    EXPECT_NEAR(glm::length(Vector3(m[0])), cases[i].size.x, 1e-3f);
+    EXPECT_NEAR(glm::length(Vector3(m[1])), cases[i].size.y, 1e-3f);
+    EXPECT_NEAR(glm::length(Vector3(m[2])), cases[i].size.z, 1e-3f);
+    EXPECT_EQ(cubes[i].color, cases[i].color);
+  }
 }
 
 TEST_F(SceneDrawTest, WindowEventsBecomeTheFramesInput) {
@@ -206,6 +285,75 @@ TEST_F(SceneDrawTest, WindowEventsBecomeTheFramesInput) {
   EXPECT_FALSE(window->PumpEvents(*world));
 }
 
+TEST_F(SceneDrawTest, ARightDragIsAFingerAndARightClickIsNot) {
+  auto& input = world->Module<engine::InputModule>();
+  auto send = [&](Uint32 type, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = x;
+      e.motion.y = y;
+    } else {
+      e.button.button = SDL_BUTTON_RIGHT;
+      e.button.x = x;
+      e.button.y = y;
+    }
+    ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
+  };
+  auto frame = [&] {
+    ASSERT_TRUE(window->PumpEvents(*world));
+    world->Step();
+  };
+  // A click, a wobble of a few pixels included, is the right button and nothing more.
+  send(SDL_MOUSEBUTTONDOWN, 100, 100);
+  send(SDL_MOUSEMOTION, 102, 101);
+  frame();
+  EXPECT_TRUE(input.GetMouseButtonDown(1));
+  send(SDL_MOUSEBUTTONUP, 102, 101);
+  frame();
+  EXPECT_EQ(input.touchCount(), 0);
+
+  // A drag is a finger from where the button went down, moving with the mouse, lifted with it.
+  send(SDL_MOUSEBUTTONDOWN, 100, 100);
+  frame();
+  send(SDL_MOUSEMOTION, 130, 100);
+  frame();
+  ASSERT_EQ(input.touchCount(), 1);
+  EXPECT_EQ(input.touches()[0].phase, engine::TouchPhase::Began);
+  EXPECT_EQ(input.touches()[0].position, Vector2(130.5f, kH - 100.5f));
+  EXPECT_EQ(input.touches()[0].deltaPosition, Vector2(30, 0));
+  send(SDL_MOUSEMOTION, 150, 90);
+  frame();
+  ASSERT_EQ(input.touchCount(), 1);
+  EXPECT_EQ(input.touches()[0].phase, engine::TouchPhase::Moved);
+  EXPECT_EQ(input.touches()[0].deltaPosition, Vector2(20, 10));
+  send(SDL_MOUSEBUTTONUP, 150, 90);
+  frame();
+  ASSERT_EQ(input.touchCount(), 1);
+  EXPECT_EQ(input.touches()[0].phase, engine::TouchPhase::Ended);
+  frame();
+  EXPECT_EQ(input.touchCount(), 0);
+}
+
+// Without a display SDL falls back to drawing into memory; a window meant to be seen must then
+// fail, not run where nobody can see or close it. A hidden one may draw there.
+TEST(WindowOpenTest, AVisibleWindowWithoutADisplayIsRefused) {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) GTEST_SKIP() << "another window holds the video driver";
+  const char* before = std::getenv("SDL_VIDEODRIVER");
+  const std::string saved = before ? before : "";
+  ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  engine::WindowOptions o;
+  o.width = 64;
+  o.height = 64;
+  std::string error;
+  auto window = engine::Window::Open(o, error);
+  if (before) ::setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+  else ::unsetenv("SDL_VIDEODRIVER");
+  EXPECT_FALSE(window);
+  EXPECT_NE(error.find("no display to show a window on"), std::string::npos) << error;
+  EXPECT_FALSE(SDL_WasInit(SDL_INIT_VIDEO)) << "the refused window lets go of the driver";
+}
+
 TEST_F(SceneDrawTest, AWindowSizeChangeReLaysTheUi) {
   AddCamera(false);
   auto* canvas = world->CreateObject("Canvas");
@@ -230,9 +378,15 @@ TEST_F(SceneDrawTest, AWindowSizeChangeReLaysTheUi) {
   }
   ASSERT_TRUE(resized);
   EXPECT_EQ(engine::Screen::height(), 360);
-  // As the play loop does every frame: the new size reaches the buffers at the next swap.
-  window->Present();
-  const engine::Image8 img = Draw();
+  // As the play loop does every frame: the new size reaches the buffers at a later swap, when the
+  // window system has resized them (on a busy machine, not always the first).
+  engine::Image8 img;
+  for (int i = 0; i < 100; ++i) {
+    window->Present();
+    img = Draw();
+    if (img.width == 640 && IsGreen(PixelAt(img, 638, 5)) && IsGreen(PixelAt(img, 320, 38))) break;
+    SDL_Delay(10);
+  }
   ASSERT_EQ(img.width, 640);
   // Stretched across the wider screen and scaled with it: twice as tall.
   EXPECT_EQ(rt->rect(), (engine::Rect{0, 0, 640, 40}));

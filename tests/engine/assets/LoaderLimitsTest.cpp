@@ -1,20 +1,58 @@
 // The asset loader works within its bounds whatever the data: nesting of objects, of field values
-// and of templates, and the number of objects one load makes, each end in an error that names the
-// file instead of a crash or a runaway load.
+// and of templates, the number of objects one load makes, and every number against the field it
+// goes into, each end in an error that names the file instead of a crash, a runaway load or a
+// silently changed value.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
+#include "support/TypesRegistration.h"
 #include "support/WorldTest.h"
 
 using namespace engine;
 
 namespace {
+
+enum class Gait { Walk, Run };
+VARNDEL_ENUM_NAMES(Gait, "Walk", "Run")
+
+// One field of every number kind, and fields with the values they allow.
+class Ranged : public Component {
+ public:
+  int lives = 1;
+  int64_t total = 0;
+  uint8_t shade = 0;
+  float speed = 1;
+  double span = 1;
+  Gait gait = Gait::Walk;
+  Vector3 offset{0};
+  MessageArg arg;
+  int price = 1;
+  std::vector<int> counts;
+  float interval = 1;
+  static void Reflect(Reflector<Ranged>& r) {
+    r.Field("lives", &Ranged::lives)
+        .Field("total", &Ranged::total)
+        .Field("shade", &Ranged::shade)
+        .Field("speed", &Ranged::speed)
+        .Field("span", &Ranged::span)
+        .Field("gait", &Ranged::gait)
+        .Field("offset", &Ranged::offset)
+        .Field("arg", &Ranged::arg)
+        .Field("price", &Ranged::price, AtLeast(1))
+        .Field("counts", &Ranged::counts, Between(0, 200))
+        .Field("interval", &Ranged::interval, Between(0.01, 60));
+  }
+};
+void RegisterRanged() { TypeRegistry::Instance().Register<Ranged>("Ranged"); }
+testing_support::TypesRegistration reg{RegisterRanged};
 
 struct LoaderLimitsTest : testing_support::WorldTest {
   std::filesystem::path root =
@@ -98,6 +136,73 @@ TEST_F(LoaderLimitsTest, FanOutStopsAtTheObjectBudget) {
   auto fine = Resources::TryLoad<Template>("Fan10", error);
   ASSERT_TRUE(fine) << error;
   EXPECT_EQ(fine->root.children.size(), 2u);
+}
+
+TEST_F(LoaderLimitsTest, NumbersOutsideTheirFieldAreRefusedByName) {
+  struct Case {
+    const char* field;
+    const char* value;
+    const char* says;  // "" : the value loads
+  };
+  const Case cases[] = {
+      {"lives", "2147483647", ""},
+      {"lives", "2147483648", "2147483648 is too large for the field"},
+      {"lives", "-2147483649", "too large for the field"},
+      {"lives", "4294967296", "too large for the field"},
+      {"lives", "3.0", ""},
+      {"lives", "2.5", "expected a whole number"},
+      {"lives", "1e300", "too large for the field"},
+      {"total", "9223372036854775807", ""},
+      {"total", "9223372036854775808", "too large for the field"},
+      {"total", "18446744073709551615", "too large for the field"},
+      {"shade", "255", ""},
+      {"shade", "256", "256 does not fit the field"},
+      {"shade", "-1", "does not fit the field"},
+      {"speed", "3.4e38", ""},
+      {"speed", "1e39", "too large for the field"},
+      {"span", "1e308", ""},
+      {"gait", "1", ""},
+      {"gait", "2", "2 is not one of the field's values"},
+      {"gait", "-1", "not one of the field's values"},
+      {"offset", "[1, 1e39, 0]", "too large for the field"},
+      {"arg", "2147483648", "too large for a message"},
+      {"arg", "1e39", "too large for the field"},
+      {"price", "1", ""},
+      {"price", "0", "0 is less than the least allowed, 1"},
+      {"price", "-5", "-5 is less than the least allowed, 1"},
+      {"counts", "[0, 200, 3]", ""},
+      {"counts", "[0, 201]", "[1] 201 is outside the allowed 0 to 200"},
+      {"interval", "0", "0 is outside the allowed 0.01 to 60"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.field) + " = " + c.value);
+    Write("Ranged", std::string(R"({"name": "Squad", "children": [{"name": "Gunner", "components": [{"type": "Ranged", ")") +
+                        c.field + "\": " + c.value + "}]}]}");
+    Resources::ClearCache();
+    std::string error;
+    const bool loaded = Resources::TryLoad<Template>("Ranged", error) != nullptr;
+    if (*c.says == '\0') {
+      EXPECT_TRUE(loaded) << error;
+      continue;
+    }
+    ASSERT_FALSE(loaded);
+    for (const char* part : {"templates/Ranged.json", "'Gunner'", "'Ranged'", c.field, c.says})
+      EXPECT_NE(error.find(part), std::string::npos) << error << "\n  lacks: " << part;
+  }
+}
+
+TEST_F(LoaderLimitsTest, NumbersThatLoadKeepTheirValue) {
+  Write("Kept", R"({"name": "k", "components": [{"type": "Ranged", "lives": 3.0, "total": 9223372036854775807,
+                   "shade": 255, "price": 7, "counts": [0, 200]}]})");
+  std::string error;
+  auto t = Resources::TryLoad<Template>("Kept", error);
+  ASSERT_TRUE(t) << error;
+  auto* r = Instantiate(*t)->GetComponent<Ranged>();
+  EXPECT_EQ(r->lives, 3);
+  EXPECT_EQ(r->total, INT64_MAX);
+  EXPECT_EQ(r->shade, 255);
+  EXPECT_EQ(r->price, 7);
+  EXPECT_EQ(r->counts, (std::vector<int>{0, 200}));
 }
 
 }  // namespace

@@ -36,12 +36,16 @@ TEST_F(BattleAssetsTest, EnemyArmiesLoadAndGrowWithTheLevel) {
     auto army = Resources::TryLoad<Template>(path, error);
     ASSERT_TRUE(army) << error;
     double expected = 0;
+    bool alwaysFields = false;
     for (const ObjectDesc& point : army->root.children) {
       ASSERT_EQ(point.components.size(), 1u) << path;
       EXPECT_EQ(point.components[0].type->name, "EnemySpawnPoint");
-      expected += point.components[0].fields->value("_chanceA", 0.5);
+      const double chance = point.components[0].fields->value("_chanceA", 0.5);
+      expected += chance;
+      alwaysFields |= chance >= 1;
       EXPECT_NEAR(point.rotation.y, -90, 1e-3) << "points face the player";
     }
+    EXPECT_TRUE(alwaysFields) << path << ": one point always fields a unit, so no battle is won by default";
     EXPECT_GT(expected, previousExpected) << path << ": the expected army grows with the level";
     previousExpected = expected;
   }

@@ -185,6 +185,27 @@ TEST_F(SoldierBehavioursTest, EjectedSoldierLandsAtHeightThreeInItsSidesList) {
   }
 }
 
+TEST_F(SoldierBehavioursTest, ShippedEjectedSoldiersLandOnTheirVehiclesSide) {
+  Ground();
+  for (bool enemy : {false, true}) {
+    GameModel::ResetBattleState();
+    GameObject* go = game::ResourceSpawner::Spawn(enemy ? "Units/SoldierPistolBEjectingEnemy" : "Units/SoldierPistolBEjecting",
+                                                  {0, 3, 0});
+    ASSERT_TRUE(go);
+    Frames(60 * 10);
+    const auto& list = enemy ? GameModel::enemyTroops : GameModel::PlayerTroops;
+    ASSERT_EQ(list.size(), 1u) << enemy;
+    EXPECT_FLOAT_EQ(list[0]->position().y, 3.f);
+    // The landed soldier fights for the side whose list it joined.
+    auto* soldier = list[0]->gameObject().GetComponent<Character>();
+    ASSERT_TRUE(soldier);
+    EXPECT_EQ(soldier->IsEnemy(), enemy);
+    EXPECT_EQ(list[0]->gameObject().CompareTag("Enemy"), enemy);
+    for (auto& t : list) w().Destroy(&t->gameObject());
+    Frames(1);
+  }
+}
+
 TEST_F(SoldierBehavioursTest, BladeSplatsAtFullVolumeOnlyAndBleedsTheTarget) {
   SoundBank();
   auto* unit = w().CreateObject("Unit");
@@ -218,6 +239,16 @@ TEST_F(SoldierBehavioursTest, BladeSplatsAtFullVolumeOnlyAndBleedsTheTarget) {
   c->IsAttacking = false;
   Frames(40);
   EXPECT_LE(source->volume, 0.f) << "idle fades the whir out";
+}
+
+TEST_F(SoldierBehavioursTest, TheBladeMechsBladeIsWiredToItsSoldierAndWhir) {
+  GameObject* mech = game::ResourceSpawner::Spawn("Units/DarkMechLightC", {0, 0, 0});
+  ASSERT_TRUE(mech);
+  auto* blade = mech->GetComponentInChildren<game::SpikesRotateOnAttack>();
+  ASSERT_TRUE(blade);
+  EXPECT_EQ(blade->_character.Get(), mech->GetComponent<SoldierCore>());
+  ASSERT_TRUE(blade->_audioSource);
+  EXPECT_EQ(&blade->_audioSource->gameObject(), &blade->gameObject());
 }
 
 TEST_F(SoldierBehavioursTest, TurntableStillRestoresTheStartAngles) {
@@ -324,6 +355,22 @@ TEST_F(CoverTest, SoldiersRecordTheNearestCover) {
   s->FindNearestCover();
   EXPECT_TRUE(s->_currentCrouchCover == near);
   EXPECT_FLOAT_EQ(s->currentCoverDistance, 10.f);
+}
+
+TEST_F(CoverTest, ShippedSceneryCoversSetUpBothSides) {
+  for (const char* path : {"Scenery/Fence", "Scenery/RockLarge"}) {
+    GameModel::ResetBattleState();
+    GameObject* go = game::ResourceSpawner::Spawn(path, {10, 0, 0});
+    ASSERT_TRUE(go) << path;
+    Frames(10);
+    ASSERT_EQ(GameModel::covers.size(), 1u) << path;
+    const game::CrouchCover* c = GameModel::covers[0].Get();
+    EXPECT_EQ(c->CoverPointsL.size(), 2u) << path;
+    EXPECT_EQ(c->CoverPointsR.size(), 2u) << path;
+    EXPECT_TRUE(c->CoverPointsAvailable()) << path;
+    w().Destroy(go);
+    Frames(1);
+  }
 }
 
 // ---- Ragdoll --------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "game/battle/UnitType.h"
+#include "game/units/Character.h"
 #include "game/vehicles/TankCharacter.h"
 #include "game/vehicles/TankCharacterAnimated.h"
 #include "game/vehicles/TankCharacterHumvee.h"
@@ -164,6 +165,40 @@ TEST_F(VehicleKindsTest, EveryUnitTemplateLoadsFightsAndDiesOnce) {
     Frames(1);
     EXPECT_TRUE(!ref || vehicle->dead());
     EXPECT_EQ(game::Manager::enemiesKilled, 1);
+    ClearAllButGround();
+  }
+}
+
+TEST_F(VehicleKindsTest, MeleeSoldiersGetCloseEnoughToStrikeEveryVehicleKind) {
+  // A sword strikes from 3 of a unit's centre; a vehicle whose body keeps soldiers farther off
+  // cannot be beaten by foot troops at all.
+  for (int i = 2; i < game::kUnitTypeCount; ++i) {
+    const std::string path = game::UnitTemplatePath(static_cast<game::UnitType>(i));
+    GameModel::RestoreProcessStartState();
+    engine::GameObject* go = game::ResourceSpawner::Spawn(path, {0, 0, 0});
+    ASSERT_NE(go, nullptr) << path;
+    auto* vehicle = go->GetComponent<VehicleCore>();
+    if (!vehicle) {
+      w().DestroyImmediate(go);
+      continue;
+    }
+    SCOPED_TRACE(path);
+    // Listed as an enemy but of neither side, so it stays idle and a tower keeps its place.
+    GameModel::RegisterEnemyTroop(&go->transform());
+    Frames(1);
+    vehicle->lives = 1e6f;
+    engine::GameObject* sword = game::ResourceSpawner::Spawn("Troops/Swordsman", {0, 0, 6});
+    ASSERT_NE(sword, nullptr);
+    GameModel::RegisterDeployedUnit(&sword->transform());
+    Frames(1);
+    // It runs straight at the vehicle, without the detours of its run offsets.
+    auto* swordsman = sword->GetComponent<game::Character>();
+    ASSERT_NE(swordsman, nullptr);
+    swordsman->CancelInvoke("PickRunOffset");
+    swordsman->runOffset = Vector3(0);
+    GameModel::OrderPlayerAttack();
+    w().RunFor(5);
+    EXPECT_LT(vehicle->lives, 1e6f) << "the swordsman never struck it " << engine::math::Distance(sword->transform().position(), go->transform().position());
     ClearAllButGround();
   }
 }
