@@ -86,7 +86,7 @@ int RunNetworkBattle(const NetworkBattleOptions& options, std::ostream& out, std
   int64_t endedAt = -1;
   for (int64_t i = 0; i < frames; ++i) {
     world.Step();
-    const auto& outcome = game::GameManagerMultiplayer::outcome;
+    const auto& outcome = game::NetworkBattleState::Of(world).outcome;
     if (!scriptStarted && world.FindObjectsOfType<game::GameManagerMultiplayer>().size() == 2) {
       scriptStarted = true;
       if (!script.empty()) world.Module<engine::InputModule>().Play(script);
@@ -101,7 +101,7 @@ int RunNetworkBattle(const NetworkBattleOptions& options, std::ostream& out, std
     next += frame;
     std::this_thread::sleep_until(next);
   }
-  const auto& outcome = game::GameManagerMultiplayer::outcome;
+  const auto& outcome = game::NetworkBattleState::Of(world).outcome;
   if (!outcome.ended) {
     out << "battle: undecided\n";
     return kFailure;

@@ -1,5 +1,6 @@
 // Frame cost of whole army battles: the battle report's run at levels 5, 15 and 25, with the units
-// per side, milliseconds per simulated frame and simulated seconds per wall second as counters.
+// per side, milliseconds per simulated frame and simulated seconds per wall second as counters, and
+// the kind of battlefield the scene generated as the label.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -34,6 +35,7 @@ void BM_ArmyBattle(benchmark::State& state) {
   state.counters["enemy_units"] = enemies;
   state.counters["ms_per_frame"] = frames > 0 ? 1000.0 * wall / static_cast<double>(frames) : 0;
   state.counters["sim_s_per_wall_s"] = result.simulatedPerWallSecond;
+  state.SetLabel(result.background);  // the generated battlefield; seed 3 draws the largest set at 25
 }
 
 }  // namespace

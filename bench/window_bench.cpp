@@ -1,15 +1,21 @@
-// Drawing cost of the level-25 army battle at 1280 x 720 in a hidden window (Mesa's software
-// rasteriser under Xvfb: run it as `tests/window/with-display build/release/bench/window_bench`),
-// beside the simulation's own frame cost. Every sixth battle frame is drawn; counters are
-// milliseconds per frame: sim_ms (world step), build_ms (gathering the draw list), draw_ms
-// (OpenGL until finished), with the mesh instances, world triangles, UI items and draw calls.
+// Drawing cost at 1280 x 720 in a hidden window on Mesa's software rasteriser under Xvfb (run it
+// as `tests/window/with-display build/release/bench/window_bench`): the level-25 army battle beside
+// the simulation's own frame cost, and a crowd of 1,600 soldiers. Every sixth battle frame is drawn;
+// counters are milliseconds per frame: sim_ms (world step), build_ms (gathering the draw list),
+// draw_ms (OpenGL until finished), with the mesh instances, world triangles, UI items and draw calls.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <sstream>
 
 #include "app/BattleReport.h"
+#include "engine/EngineTypes.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "engine/window/DrawList.h"
 #include "engine/window/Gl.h"
 #include "engine/window/GlRenderer.h"
@@ -82,8 +88,64 @@ void BM_DrawBattle(benchmark::State& state) {
   state.counters["draw_calls"] = calls;
 }
 
+// 1,600 soldiers (half of them the enemy's) on a ground, seen by a battle camera: the frame cost
+// of drawing a crowd at 1280 x 720, one instanced call per shape.
+void BM_DrawCrowd(benchmark::State& state) {
+  engine::RegisterEngineTypes();
+  engine::WindowOptions wo;
+  wo.width = 1280;
+  wo.height = 720;
+  wo.hidden = true;
+  wo.vsync = false;
+  std::string error;
+  auto window = engine::Window::Open(wo, error);
+  engine::GlRenderer renderer;
+  if (!window || !renderer.Init(VARNDEL_FONT_FILE, error)) {
+    state.SkipWithError(("no window: " + error).c_str());
+    return;
+  }
+  engine::World world(5);
+  window->ApplySize(world);
+  auto* cam = world.CreateObject("Main Camera");
+  cam->tag = "MainCamera";
+  cam->AddComponent<engine::Camera>();
+  cam->transform().SetPosition({0, 45, -45});
+  cam->transform().SetLocalEulerAngles({42, 0, 0});
+  auto* ground = world.CreateObject("Ground");
+  ground->AddComponent<engine::BoxCollider>()->size = {400, 1, 400};
+  ground->transform().SetPosition({0, -0.5f, 40});
+  for (int i = 0; i < 1600; ++i) {
+    auto* u = world.CreateObject("Soldier");
+    u->transform().SetPosition({static_cast<float>(i % 40) * 2.5f - 50, 1, static_cast<float>(i / 40) * 2.5f});
+    u->AddComponent<engine::CapsuleCollider>();
+    u->AddComponent<engine::Rigidbody>()->isKinematic = true;
+    if (i % 2) u->tag = "Enemy";
+  }
+  engine::StandInStyle style;
+  style.byTag["Enemy"] = {0.8f, 0.22f, 0.18f, 1};
+  world.Step();
+  double buildMs = 0, drawMs = 0;
+  int64_t frames = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    const engine::DrawList list = engine::BuildDrawList(world, style);
+    const auto t1 = Clock::now();
+    renderer.Draw(list, window->width(), window->height());
+    glFinish();
+    const auto t2 = Clock::now();
+    buildMs += Ms(t1 - t0);
+    drawMs += Ms(t2 - t1);
+    ++frames;
+    state.counters["instances"] = static_cast<double>(list.meshInstanceCount());
+  }
+  state.counters["build_ms"] = frames ? buildMs / static_cast<double>(frames) : 0;
+  state.counters["draw_ms"] = frames ? drawMs / static_cast<double>(frames) : 0;
+  state.counters["draw_calls"] = renderer.drawCalls();
+}
+
 }  // namespace
 
 BENCHMARK(BM_DrawBattle)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DrawCrowd)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,8 +1,8 @@
 # Helpers that keep every library and test program built with the same flags.
 
 function(varndel_flags target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow=local -Wnon-virtual-dtor
-                         -Wno-unused-parameter)
+  target_compile_options(${target} PRIVATE -Wall -Wextra $<$<CXX_COMPILER_ID:GNU>:-Wshadow=local>
+                         -Wnon-virtual-dtor -Wno-unused-parameter)
   if(VARNDEL_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
@@ -10,6 +10,9 @@ function(varndel_flags target)
     target_compile_options(${target} PUBLIC -fsanitize=address,undefined -fno-omit-frame-pointer
                            -fno-sanitize-recover=undefined)
     target_link_options(${target} PUBLIC -fsanitize=address,undefined)
+  endif()
+  if(VARNDEL_LIBFUZZER)
+    target_compile_options(${target} PUBLIC -fsanitize=fuzzer-no-link)
   endif()
 endfunction()
 

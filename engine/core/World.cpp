@@ -9,6 +9,15 @@ namespace engine {
 
 namespace {
 World* currentWorld = nullptr;
+// Every world alive, in creation order.
+std::vector<World*>& LiveWorlds() {
+  static std::vector<World*> worlds;
+  return worlds;
+}
+bool Alive(const World* w) {
+  const auto& all = LiveWorlds();
+  return std::find(all.begin(), all.end(), w) != all.end();
+}
 
 // A hook may create a module (a scene load enables a component that asks for its module), which
 // would invalidate a loop over the owning list: hooks walk a snapshot instead.
@@ -23,11 +32,12 @@ std::vector<WorldModule*> Snapshot(const std::vector<std::unique_ptr<WorldModule
 World::World(uint64_t seed)
     : random_(std::make_unique<SeededRandom>(seed)),
       presentationRandom_(std::make_unique<SeededRandom>(seed ^ 0x9e3779b97f4a7c15ULL)) {
-  previousCurrent_ = currentWorld;
+  LiveWorlds().push_back(this);
   currentWorld = this;
 }
 
 World::~World() {
+  CurrentScope current(*this);  // teardown callbacks reach this world, not another
   shuttingDown_ = true;
   for (WorldModule* m : Snapshot(modules_)) m->Shutdown();
   // Tear down every object with its callbacks, roots last created first.
@@ -41,7 +51,14 @@ World::~World() {
   timers_.clear();
   objects_.clear();
   modules_.clear();
-  if (currentWorld == this) currentWorld = previousCurrent_;
+  auto& all = LiveWorlds();
+  all.erase(std::remove(all.begin(), all.end(), this), all.end());
+  if (currentWorld == this) currentWorld = all.empty() ? nullptr : all.back();
+}
+
+World::CurrentScope::CurrentScope(World& world) : previous_(currentWorld) { currentWorld = &world; }
+World::CurrentScope::~CurrentScope() {
+  if (Alive(previous_)) currentWorld = previous_;
 }
 
 World& World::Current() {
@@ -264,6 +281,7 @@ std::vector<GameObject*> World::roots() const {
 // ---- the frame ---------------------------------------------------------------------------------
 
 void World::Step(float dt) {
+  CurrentScope current(*this);
   Clock& c = clock_;
   dt = std::clamp(dt, 0.f, c.maximumDeltaTime);
   c.unscaledDeltaTime = dt;

@@ -45,9 +45,22 @@ class World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  /// The world most recently created and still alive. Game statics reach the engine through it.
+  /// The world that is stepping, else the one most recently created and still alive. Game
+  /// statics reach the engine through it, so two worlds in one process (a host and a client in a
+  /// test) each see their own while they step.
   static World& Current();
   static World* TryCurrent();
+  /// Makes `world` the current one until the scope ends (setting up one of several worlds).
+  class CurrentScope {
+   public:
+    explicit CurrentScope(World& world);
+    ~CurrentScope();
+    CurrentScope(const CurrentScope&) = delete;
+    CurrentScope& operator=(const CurrentScope&) = delete;
+
+   private:
+    World* previous_;
+  };
 
   Clock& clock() { return clock_; }
   const Clock& clock() const { return clock_; }
@@ -204,7 +217,6 @@ class World {
   std::vector<std::unique_ptr<WorldModule>> modules_;
   std::unordered_map<std::type_index, WorldModule*> moduleIndex_;
   std::unordered_set<std::string> onceKeys_;
-  World* previousCurrent_ = nullptr;
   bool shuttingDown_ = false;
 };
 

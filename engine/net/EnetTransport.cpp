@@ -2,6 +2,7 @@
 
 #include <enet/enet.h>
 
+#include <chrono>
 #include <cstdint>
 
 #include "engine/core/Log.h"
@@ -91,11 +92,24 @@ std::unique_ptr<EnetTransport> EnetTransport::Connect(const std::string& address
 
 EnetTransport::~EnetTransport() {
   if (host_) {
-    // Tell the peers at once rather than letting them time out.
-    for (size_t i = 0; i < host_->peerCount; ++i) {
-      ENetPeer* p = &host_->peers[i];
-      if (p->state == ENET_PEER_STATE_CONNECTED) enet_peer_disconnect_now(p, 0);
-    }
+    // What is queued goes out first (a battle's last remote calls), then the peers are told; one that
+    // does not answer within kCloseWait is dropped at once rather than left to time out.
+    auto open = [&] {
+      for (size_t i = 0; i < host_->peerCount; ++i) {
+        const ENetPeerState s = host_->peers[i].state;
+        if (s != ENET_PEER_STATE_DISCONNECTED && s != ENET_PEER_STATE_ZOMBIE) return true;
+      }
+      return false;
+    };
+    for (size_t i = 0; i < host_->peerCount; ++i)
+      if (host_->peers[i].state == ENET_PEER_STATE_CONNECTED) enet_peer_disconnect_later(&host_->peers[i], 0);
+    const auto deadline = std::chrono::steady_clock::now() + kCloseWait;
+    ENetEvent event;
+    while (open() && std::chrono::steady_clock::now() < deadline)
+      if (enet_host_service(host_, &event, 10) > 0 && event.type == ENET_EVENT_TYPE_RECEIVE)
+        enet_packet_destroy(event.packet);
+    for (size_t i = 0; i < host_->peerCount; ++i)
+      if (host_->peers[i].state != ENET_PEER_STATE_DISCONNECTED) enet_peer_disconnect_now(&host_->peers[i], 0);
     enet_host_flush(host_);
     enet_host_destroy(host_);
     host_ = nullptr;

@@ -2,6 +2,7 @@
 // peer at a time; a connecting client has exactly one peer, the host.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -16,6 +17,8 @@ class EnetTransport final : public Transport {
  public:
   /// The largest message either side accepts, in bytes; larger ones are refused by ENet itself.
   static constexpr size_t kMaxMessageBytes = 32767;
+  /// How long closing waits for queued messages to reach the peers before it drops them.
+  static constexpr std::chrono::milliseconds kCloseWait{2000};
 
   /// Listens on `address`:`port` (port 0: one chosen by the system, see port()). Null and `error`
   /// set when the address cannot be bound.

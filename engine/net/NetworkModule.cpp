@@ -196,7 +196,7 @@ void NetworkModule::Refuse(ConnectionId from, const std::string& why) {
   Debug::LogWarning(why);
   if (!server_ || from <= 0) return;
   Connection* c = FindConnection(from);
-  if (!c || ++c->strikes < kMaxStrikes) return;
+  if (!c || ++c->strikes < maxStrikes) return;
   Debug::LogWarning("Closing connection " + std::to_string(from) + ": too many bad messages.");
   c->strikes = -1000000;  // one close is enough
   if (transport_) transport_->Disconnect(from);

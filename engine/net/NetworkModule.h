@@ -54,6 +54,7 @@ class NetworkModule final : public WorldModule {
  public:
   /// A connection that sends this many malformed or refused messages is closed.
   static constexpr int kMaxStrikes = 16;
+  int maxStrikes = kMaxStrikes;
   /// Events taken from the transport per frame; the rest wait for the next frame.
   static constexpr int kMaxEventsPerFrame = 512;
   /// Tells the two builds apart from anything else on the port.

@@ -20,6 +20,14 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& o, std::string& error)
     error = std::string("no display: ") + SDL_GetError();
     return nullptr;
   }
+  // Without a display SDL falls back to drivers that draw into memory: fine for a hidden window,
+  // but a window meant to be seen would run where nobody can see or close it.
+  if (const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+      !o.hidden && (driver == "offscreen" || driver == "dummy")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    error = "no display to show a window on (set DISPLAY, or draw a --screenshot)";
+    return nullptr;
+  }
   std::unique_ptr<Window> w(new Window());
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);

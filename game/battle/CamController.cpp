@@ -27,7 +27,7 @@ void CamController::Update() {
   if (!mobile && !mobileMultiplayer) {
     DesktopControls(dt, false);
   } else if ((mobile && mobileCamEnabled && *mobileCamEnabled) ||
-             (mobileMultiplayer && mobileMultiplayerCamEnabled && *mobileMultiplayerCamEnabled)) {
+             (mobileMultiplayer && mobileMultiplayerCamEnabled && mobileMultiplayerCamEnabled(world()))) {
     TouchControls(dt, true);
   }
 }

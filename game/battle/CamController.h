@@ -18,9 +18,10 @@ class CamController : public engine::Component {
   static inline float clampAngle = 0;
 
   /// The camera flags of the touch panels on "Mobile" and "Mobile multiplayer". The panels point
-  /// these at their static flags; unset reads as a camera the panel holds still.
+  /// these at their flags (the network panel's are its world's); unset reads as a camera the panel
+  /// holds still.
   static inline const bool* mobileCamEnabled = nullptr;
-  static inline const bool* mobileMultiplayerCamEnabled = nullptr;
+  static inline bool (*mobileMultiplayerCamEnabled)(engine::World&) = nullptr;
 
   void Start() override;
   void Update() override;

@@ -72,7 +72,7 @@ void CharacterManagerMultiplayer::Start() {
     return;
   }
   characterSelectionButton = w.Find("Character selection button");
-  target = FindHidden(w, "target");
+  state().target = FindHidden(w, "target");
   SetCursor(cursorTexture);
   characterButtons = w.Find("Character buttons");
   CreateTroopButtons();
@@ -171,6 +171,7 @@ void CharacterManagerMultiplayer::Update() {
 void CharacterManagerMultiplayer::HandleInput() {
   engine::World& w = world();
   const bool mobile = w.Find("Mobile multiplayer") != nullptr;
+  const NetworkBattleState& s = state();
   const int price = selectedTroop >= 0 && selectedTroop < static_cast<int>(troops.size())
                         ? troops[selectedTroop].troopCosts
                         : std::numeric_limits<int>::max();
@@ -185,8 +186,8 @@ void CharacterManagerMultiplayer::HandleInput() {
     GameObject* hitObject = hit.gameObject();
     bool deployed = false;
     if (hitObject) {
-      const bool groundTap = hitObject->CompareTag("Battle ground") && !selectionMode && !placingBomb && !overUi;
-      const bool canPay = gold >= price && (!mobile || MobileMultiplayer::deployMode);
+      const bool groundTap = hitObject->CompareTag("Battle ground") && !s.selectionMode && !placingBomb && !overUi;
+      const bool canPay = gold >= price && (!mobile || s.deployMode);
       const bool allowed = !ownHalfOnly || OnOwnHalf(ownX, hit.point.x);
       if (groundTap && canPay && allowed) {
         if (isServer()) DeployUnit(hit.point, selectedTroop, engine::kNoConnection, true);
@@ -217,8 +218,7 @@ void CharacterManagerMultiplayer::HandleInput() {
     bombRangeIndicator->gameObject().SetActive(true);
   }
   const engine::Vector3 pointer = engine::Input::mousePosition();
-  if (engine::Input::GetMouseButtonDown(0) && selectionMode && !placingBomb &&
-      (!mobile || !MobileMultiplayer::selectionModeMove)) {
+  if (engine::Input::GetMouseButtonDown(0) && s.selectionMode && !placingBomb && (!mobile || !s.selectionModeMove)) {
     selectionStart = {pointer.x, pointer.y};
     drawSelectionBox = isDragging = true;
   }
@@ -260,25 +260,26 @@ void CharacterManagerMultiplayer::OnGUI() {
 }
 
 void CharacterManagerMultiplayer::selectCharacters() {
-  selectionMode = !selectionMode;
+  NetworkBattleState& s = state();
+  s.selectionMode = !s.selectionMode;
   engine::World& w = world();
   const bool mobile = w.Find("Mobile multiplayer") != nullptr;
   engine::Image* image = InChildren<engine::Image>(characterSelectionButton.Get());
-  if (selectionMode) {
+  if (s.selectionMode) {
     if (image) image->color = engine::Color::Red();
     SetCursor(cursorTexture1);
     if (mobile) {
-      if (MobileMultiplayer::deployMode)
+      if (s.deployMode)
         if (auto* panel = w.FindObjectOfType<MobileMultiplayer>()) panel->toggleDeployMode();
-      MobileMultiplayer::camEnabled = false;
+      s.camEnabled = false;
     }
   } else {
     if (image) image->color = engine::Color::White();
     SetCursor(cursorTexture);
     for (auto& u : ownUnits)
       if (auto* c = u ? u->GetComponent<CharacterMultiplayer>() : nullptr) c->selected = false;
-    if (GameObject* marker = target.Get()) marker->SetActive(false);
-    if (mobile) MobileMultiplayer::camEnabled = true;
+    if (GameObject* marker = s.target.Get()) marker->SetActive(false);
+    if (mobile) s.camEnabled = true;
   }
 }
 

@@ -16,6 +16,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/battle/Troop.h"
+#include "game/network/NetworkBattleState.h"
 
 namespace game {
 
@@ -41,10 +42,6 @@ class CharacterManagerMultiplayer : public engine::NetworkBehaviour {
   int addGold = 5;
   std::vector<troop> troops;
   float gold = 50;
-
-  // Shared on this machine.
-  static inline engine::Ref<engine::GameObject> target;
-  static inline bool selectionMode = false;
 
   // Live state.
   engine::Vector2 selectionStart{0}, selectionEnd{0};
@@ -86,6 +83,9 @@ class CharacterManagerMultiplayer : public engine::NetworkBehaviour {
   void CallRpcAddTags(engine::NetId unit, const std::string& tag, const std::string& attackTag,
                       const std::string& attackCastleTag, const engine::Color& color);
   void CallRpcEnemyUnitKilled(const std::string& tag, const std::string& unitType);
+
+  /// This machine's shared state: the move-order marker `target` and `selectionMode`.
+  NetworkBattleState& state() const { return NetworkBattleState::Of(world()); }
 
   /// Whether the scene holds both players' objects.
   bool BothPlayersPresent() const;

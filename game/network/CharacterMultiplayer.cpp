@@ -13,6 +13,7 @@
 #include "game/network/ArcherMultiplayer.h"
 #include "game/network/CharacterManagerMultiplayer.h"
 #include "game/network/MobileMultiplayer.h"
+#include "game/network/NetworkBattleState.h"
 #include "game/network/NetworkMessages.h"
 #include "game/network/NetworkRules.h"
 
@@ -123,14 +124,14 @@ void CharacterMultiplayer::CheckMoveOrder() {
   const bool mobile = w.Find("Mobile") != nullptr;
   const bool mobileMultiplayer = w.Find("Mobile multiplayer") != nullptr;
   const bool react = (engine::Input::GetMouseButtonDown(1) && !mobile) ||
-                     (engine::Input::GetMouseButtonDown(0) && mobileMultiplayer && MobileMultiplayer::selectionModeMove);
+                     (engine::Input::GetMouseButtonDown(0) && mobileMultiplayer && NetworkBattleState::Of(w).selectionModeMove);
   if (!react) return;
   engine::Camera* cam = engine::Camera::main();
   engine::RaycastHit hit;
   if (!cam || !engine::Physics::Raycast(cam->ScreenPointToRay(engine::Input::mousePosition()), hit)) return;
   GameObject* hitObject = hit.gameObject();
   if (!hitObject || !hitObject->CompareTag("Battle ground")) return;
-  if (GameObject* marker = CharacterManagerMultiplayer::target.Get()) {
+  if (GameObject* marker = NetworkBattleState::Of(w).target.Get()) {
     marker->transform().SetPosition(hit.point);
     marker->SetActive(true);
   }

@@ -68,16 +68,17 @@ void GameManagerMultiplayer::Start() {
   rightCastleStrengthText = FindComponent<engine::Text>(w, "Right castle strength text");
   leftCastleStrengthBar = FindComponent<engine::Image>(w, "Left castle strength bar");
   rightCastleStrengthBar = FindComponent<engine::Image>(w, "Right castle strength bar");
-  connectionPanel = w.Find("Connection");
+  NetworkBattleState& s = state();
+  s.connectionPanel = w.Find("Connection");
   battleResult = w.Find("Battle result");
   resultTitle = FindComponent<engine::Text>(w, "result title");
   durationText = FindComponent<engine::Text>(w, "duration");
   killedEnemiesText = FindComponent<engine::Text>(w, "killed enemies");
   killedAlliesText = FindComponent<engine::Text>(w, "killed allies");
   if (GameObject* panel = battleResult.Get()) panel->SetActive(false);
-  if (auto* g = GroupOf(connectionPanel)) connectionPanelAlpha = g->alpha;
-  battleEnded = false;
-  outcome = {};
+  if (auto* g = GroupOf(s.connectionPanel)) connectionPanelAlpha = g->alpha;
+  s.battleEnded = false;
+  s.outcome = {};
   SumCastleStrengths();
 }
 
@@ -120,10 +121,11 @@ void GameManagerMultiplayer::Update() {
   const float dt = clock.deltaTime;
   auto* army = GetComponent<CharacterManagerMultiplayer>();
   const bool isHost = army && army->host;
+  NetworkBattleState& s = state();
   if (PlayerObjectCount(world()) == 2) {
     sawBothPlayers_ = true;
-    if (!battleEnded) battleTime += dt;
-    GameObject* panel = connectionPanel.Get();
+    if (!s.battleEnded) battleTime += dt;
+    GameObject* panel = s.connectionPanel.Get();
     if (panel && panel->activeSelf() && !fadingConnectionPanel) {
       clock.timeScale = 1;
       fadingConnectionPanel = true;
@@ -131,7 +133,7 @@ void GameManagerMultiplayer::Update() {
     }
     if (fadingConnectionPanel && connectionPanelAlpha > 0) {
       connectionPanelAlpha -= dt * fadespeed;
-      if (auto* g = GroupOf(connectionPanel)) g->alpha = connectionPanelAlpha;
+      if (auto* g = GroupOf(s.connectionPanel)) g->alpha = connectionPanelAlpha;
     } else if (connectionPanelAlpha <= 0) {
       fadingConnectionPanel = false;
       if (panel) panel->SetActive(false);
@@ -144,20 +146,22 @@ void GameManagerMultiplayer::Update() {
       player2MaxStrength = player2CastleStrength;
     }
     ShowStrengths(isHost);
-    if (isHost && (player1CastleStrength <= 0 || player2CastleStrength <= 0))
+    // Repeated every frame while a side is down, until the host has stopped hosting.
+    const engine::NetworkModule* n = net();
+    if (isHost && n && n->serverActive() && (player1CastleStrength <= 0 || player2CastleStrength <= 0))
       CallRpcEndBattle(player1CastleStrength, player2CastleStrength, battleTime, army->player1kills, army->player2kills);
   } else {
     clock.timeScale = 0;
     // The other player left mid-battle: the battle is over here, rather than paused for good.
-    if (sawBothPlayers_ && !battleEnded)
+    if (sawBothPlayers_ && !s.battleEnded)
       ShowResult(kOpponentLeftTitle, nullptr, isHost ? army->player1kills : army ? army->player2kills : 0,
                  isHost ? army->player2kills : army ? army->player1kills : 0, battleTime);
   }
   // A presentation fade: it runs on real time, so it also finishes while the battle is paused.
   engine::CanvasGroup* result = GroupOf(battleResult);
-  if (battleEnded && result && result->alpha < 1) {
+  if (s.battleEnded && result && result->alpha < 1) {
     result->alpha = std::min(1.f, result->alpha + clock.unscaledDeltaTime * fadespeed);
-  } else if (battleEnded && !stopped_) {
+  } else if (s.battleEnded && !stopped_) {
     stopped_ = true;
     clock.timeScale = 0;
     if (engine::NetworkModule* n = net(); n && n->serverActive())
@@ -179,16 +183,17 @@ void GameManagerMultiplayer::ShowResult(const std::string& title, const engine::
   std::snprintf(buf, sizeof buf, "%.1fs", time);
   if (auto* t = durationText.Get()) t->text = buf;
   if (GameObject* panel = battleResult.Get()) panel->SetActive(true);
-  battleEnded = true;
-  outcome.ended = true;
-  outcome.title = resultTitle ? resultTitle->text : title;
-  outcome.opponentLeft = title == kOpponentLeftTitle;
-  outcome.battleTime = time;
-  engine::Debug::Log("Battle result: " + outcome.title + " after " + buf + ".");
+  NetworkBattleState& s = state();
+  s.battleEnded = true;
+  s.outcome.ended = true;
+  s.outcome.title = resultTitle ? resultTitle->text : title;
+  s.outcome.opponentLeft = title == kOpponentLeftTitle;
+  s.outcome.battleTime = time;
+  engine::Debug::Log("Battle result: " + s.outcome.title + " after " + buf + ".");
 }
 
 void GameManagerMultiplayer::endBattle(float p1, float p2, float time, int p1kills, int p2kills) {
-  if (battleEnded || !isLocalPlayer()) return;
+  if (state().battleEnded || !isLocalPlayer()) return;
   auto* army = GetComponent<CharacterManagerMultiplayer>();
   const bool isHost = army && army->host;
   std::string title;
@@ -200,6 +205,7 @@ void GameManagerMultiplayer::endBattle(float p1, float p2, float time, int p1kil
     title = "VICTORY";
     color = &kVictoryColor;
   }
+  NetworkBattleOutcome& outcome = state().outcome;
   outcome.player1CastleStrength = p1;
   outcome.player2CastleStrength = p2;
   outcome.player1kills = p1kills;

@@ -11,17 +11,9 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/network/NetworkBattleState.h"
 
 namespace game {
-
-/// What a finished network battle showed on this machine (for the command line and tests).
-struct NetworkBattleOutcome {
-  bool ended = false;
-  bool opponentLeft = false;
-  std::string title;
-  float player1CastleStrength = 0, player2CastleStrength = 0, battleTime = 0;
-  int player1kills = 0, player2kills = 0;
-};
 
 class GameManagerMultiplayer : public engine::NetworkBehaviour {
  public:
@@ -34,15 +26,11 @@ class GameManagerMultiplayer : public engine::NetworkBehaviour {
   engine::Ref<engine::Image> leftCastleStrengthBar, rightCastleStrengthBar;
   float player1CastleStrength = 0, player2CastleStrength = 0;
   float player1MaxStrength = 0, player2MaxStrength = 0;
-  static inline engine::Ref<engine::GameObject> connectionPanel;
   bool fadingConnectionPanel = false;
   float connectionPanelAlpha = 1;
-  static inline bool battleEnded = false;
   engine::Ref<engine::GameObject> battleResult;
   engine::Ref<engine::Text> resultTitle, durationText, killedEnemiesText, killedAlliesText;
   float battleTime = 0;
-  /// The last result shown on this machine.
-  static inline NetworkBattleOutcome outcome;
 
   void Start() override;
   void OnStartLocalPlayer() override;
@@ -55,6 +43,9 @@ class GameManagerMultiplayer : public engine::NetworkBehaviour {
 
   /// Sums the lives of the standing castles of both groups.
   void SumCastleStrengths();
+
+  /// This machine's shared battle state: `battleEnded`, the result shown, the connection panel.
+  NetworkBattleState& state() const { return NetworkBattleState::Of(world()); }
 
   static void RegisterMessages();
   static void Reflect(engine::Reflector<GameManagerMultiplayer>& r);

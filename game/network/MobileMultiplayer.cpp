@@ -6,13 +6,15 @@
 #include "game/battle/CamController.h"
 #include "game/network/CharacterManagerMultiplayer.h"
 #include "game/network/GameManagerMultiplayer.h"
+#include "game/network/NetworkBattleState.h"
 
 namespace game {
 
 void MobileMultiplayer::Awake() {
-  deployMode = false;
-  selectionModeMove = false;
-  CamController::mobileMultiplayerCamEnabled = &camEnabled;
+  NetworkBattleState& s = NetworkBattleState::Of(world());
+  s.deployMode = false;
+  s.selectionModeMove = false;
+  CamController::mobileMultiplayerCamEnabled = [](engine::World& w) { return NetworkBattleState::Of(w).camEnabled; };
 }
 
 void MobileMultiplayer::Start() {
@@ -30,7 +32,8 @@ void MobileMultiplayer::Update() {
     show(buttons, false);
     return;
   }
-  if (camEnabled)
+  const NetworkBattleState& s = NetworkBattleState::Of(w);
+  if (s.camEnabled)
     if (engine::Camera* cam = engine::Camera::main()) {
       engine::Transform& t = cam->transform();
       const float step = w.clock().deltaTime * CamController::movespeed;
@@ -42,8 +45,8 @@ void MobileMultiplayer::Update() {
       t.SetPosition(t.position() + move * step);
     }
   engine::GameObject* settings = w.Find("Settings menu");
-  show(buttons, !GameManagerMultiplayer::battleEnded && !(settings && settings->activeInHierarchy()));
-  show(switchSelectionModeButton.Get(), CharacterManagerMultiplayer::selectionMode);
+  show(buttons, !s.battleEnded && !(settings && settings->activeInHierarchy()));
+  show(switchSelectionModeButton.Get(), s.selectionMode);
 }
 
 void MobileMultiplayer::SetDirection(const std::string& direction, bool held) {
@@ -57,18 +60,20 @@ void MobileMultiplayer::moveCameraButtonDown(std::string direction) { SetDirecti
 void MobileMultiplayer::moveCameraButtonUp(std::string direction) { SetDirection(direction, false); }
 
 void MobileMultiplayer::switchSelectionMode() {
-  selectionModeMove = !selectionModeMove;
+  NetworkBattleState& s = NetworkBattleState::Of(world());
+  s.selectionModeMove = !s.selectionModeMove;
   if (engine::GameObject* b = switchSelectionModeButton.Get())
-    if (auto* image = b->GetComponent<engine::Image>()) image->sprite = selectionModeMove ? moveUnits : selectUnits;
+    if (auto* image = b->GetComponent<engine::Image>()) image->sprite = s.selectionModeMove ? moveUnits : selectUnits;
 }
 
 void MobileMultiplayer::toggleDeployMode() {
-  deployMode = !deployMode;
+  NetworkBattleState& s = NetworkBattleState::Of(world());
+  s.deployMode = !s.deployMode;
   if (engine::GameObject* b = world().Find("Deploy units button"))
     if (auto* image = b->GetComponent<engine::Image>())
-      image->color = deployMode ? engine::Color::Red() : engine::Color::White();
-  if (deployMode) {
-    if (CharacterManagerMultiplayer::selectionMode) {
+      image->color = s.deployMode ? engine::Color::Red() : engine::Color::White();
+  if (s.deployMode) {
+    if (s.selectionMode) {
       // The local player's army: the object the panel's players are named after on this machine.
       for (auto* army : world().FindObjectsOfType<CharacterManagerMultiplayer>())
         if (army->isLocalPlayer()) {
@@ -76,9 +81,9 @@ void MobileMultiplayer::toggleDeployMode() {
           break;
         }
     }
-    camEnabled = false;
+    s.camEnabled = false;
   } else {
-    camEnabled = true;
+    s.camEnabled = true;
   }
 }
 

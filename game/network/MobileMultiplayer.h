@@ -17,9 +17,6 @@ class MobileMultiplayer : public engine::Component {
   engine::Ref<engine::GameObject> switchSelectionModeButton;
   std::string moveUnits, selectUnits;  ///< sprites of the switch in move and in select mode
 
-  static inline bool camEnabled = true;
-  static inline bool deployMode = false;
-  static inline bool selectionModeMove = false;
 
   void Awake() override;
   void Start() override;

@@ -63,6 +63,21 @@
 #include "game/presentation/DestroyOverlappingForwardWExclusion.h"
 #include "game/presentation/DestroyRandom.h"
 #include "game/presentation/DestructibleObstacle.h"
+#include "game/presentation/AddRandomSceneObject.h"
+#include "game/presentation/AddRandomMeleeWeaponTemplates.h"
+#include "game/presentation/AddRandomForce.h"
+#include "game/presentation/AddRandomTorque.h"
+#include "game/presentation/SetRandomMaterial.h"
+#include "game/presentation/SetRandomSkinnedMesh.h"
+#include "game/presentation/SetRandomMesh.h"
+#include "game/presentation/SetRandomScale.h"
+#include "game/presentation/SetRandomHeight.h"
+#include "game/presentation/RandomFlipX.h"
+#include "game/presentation/RandomSprite.h"
+#include "game/presentation/RandomTranslateY.h"
+#include "game/presentation/SpaceshipVisuals.h"
+#include "game/presentation/RotateOnStart.h"
+#include "game/presentation/SetRotationOnStart.h"
 #include "game/presentation/SetRandomAudioAndOffset.h"
 
 namespace game {
@@ -132,6 +147,21 @@ void RegisterPresentationTypes() {
   r.Register<DestroyOverlappingForwardWExclusion>("DestroyOverlappingForwardWExclusion");
   r.Register<DestroyRandom>("DestroyRandom");
   r.Register<DestructibleObstacle>("DestructibleObstacle");
+  r.Register<AddRandomSceneObject>("AddRandomSceneObject");
+  r.Register<AddRandomMeleeWeaponTemplates>("AddRandomMeleeWeaponTemplates");
+  r.Register<AddRandomForce>("AddRandomForce");
+  r.Register<AddRandomTorque>("AddRandomTorque");
+  r.Register<SetRandomMaterial>("SetRandomMaterial");
+  r.Register<SetRandomSkinnedMesh>("SetRandomSkinnedMesh");
+  r.Register<SetRandomMesh>("SetRandomMesh");
+  r.Register<SetRandomScale>("SetRandomScale");
+  r.Register<SetRandomHeight>("SetRandomHeight");
+  r.Register<RandomFlipX>("RandomFlipX");
+  r.Register<RandomSprite>("RandomSprite");
+  r.Register<RandomTranslateY>("RandomTranslateY");
+  r.Register<SpaceshipVisuals>("SpaceshipVisuals");
+  r.Register<RotateOnStart>("RotateOnStart");
+  r.Register<SetRotationOnStart>("SetRotationOnStart");
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "engine/ui/Slider.h"
 #include "game/battle/Manager.h"
 #include "game/battle/ResourceSpawner.h"
+#include "game/campaign/UnitColors.h"
 #include "game/presentation/DestroyAfterTime.h"
 #include "game/presentation/GameSounds.h"
 #include "game/units/Character.h"
@@ -269,6 +270,7 @@ void SoldierCore::CrouchAttackAnimationAction() {
 void SoldierCore::OnAttackCycle() {
   PlayAttackSound();
   if (attackCount > 0) {
+    if (RandomSprite* weapon = _randomMeleeWeapon.Get()) weapon->SetBloody();
     for (const auto& m : _bloodyMeleeMeshes)
       if (BloodyMesh* mesh = m.Get()) mesh->SetBloody();
   }
@@ -499,6 +501,7 @@ void SoldierCore::Death() {
     // Only the body's own controller throws it; a body without one falls where it lies.
     if (ragdoll && _grenadeDeath)
       if (auto* controller = ragdoll->GetComponent<RagdollController>()) controller->AddExplosiveForce();
+    if (ragdoll) DressRagdoll(*ragdoll);
     world().Destroy(&gameObject());
     return;
   }
@@ -511,6 +514,15 @@ void SoldierCore::Death() {
     return;
   }
   world().Destroy(&gameObject());
+}
+
+// The body that falls wears the soldier's side colour, body mesh and material.
+void SoldierCore::DressRagdoll(engine::GameObject& ragdoll) const {
+  if (auto* colors = ragdoll.GetComponent<UnitColors>()) colors->IsEnemy = _isEnemy;
+  if (const SetRandomSkinnedMesh* mine = _setRandomSkinnedMesh.Get())
+    if (auto* its = ragdoll.GetComponent<SetRandomSkinnedMesh>()) its->SetSkinnedMesh(mine->Index);
+  if (const SetRandomMaterial* mine = _setRandomMaterials.Get())
+    if (auto* its = ragdoll.GetComponent<SetRandomMaterial>()) its->SetMaterial(mine->Index);
 }
 
 void SoldierCore::OnBattleOver() {
@@ -611,6 +623,9 @@ void SoldierCore::Reflect(engine::Reflector<SoldierCore>& r) {
       .Field("_attackSoundsGroupA", &SoldierCore::_attackSoundsGroupA)
       .Field("_attackSoundsPitch", &SoldierCore::_attackSoundsPitch)
       .Field("_bloodyMeleeMeshes", &SoldierCore::_bloodyMeleeMeshes)
+      .Field("_randomMeleeWeapon", &SoldierCore::_randomMeleeWeapon)
+      .Field("_setRandomSkinnedMesh", &SoldierCore::_setRandomSkinnedMesh)
+      .Field("_setRandomMaterials", &SoldierCore::_setRandomMaterials)
       .Field("_canCrouchAttack", &SoldierCore::_canCrouchAttack)
       .Field("_isCrouching", &SoldierCore::_isCrouching)
       .Field("_attackCooldownMax", &SoldierCore::_attackCooldownMax)

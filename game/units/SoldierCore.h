@@ -16,6 +16,9 @@
 #include "engine/render/Renderer.h"
 #include "game/battle/UnitDamageFactorDictionary.h"
 #include "game/presentation/BloodyMesh.h"
+#include "game/presentation/RandomSprite.h"
+#include "game/presentation/SetRandomMaterial.h"
+#include "game/presentation/SetRandomSkinnedMesh.h"
 #include "game/presentation/SoundsGroup.h"
 #include "game/units/BaseCharacter.h"
 #include "game/units/CrouchCover.h"
@@ -58,6 +61,9 @@ class SoldierCore : public BaseCharacter {
   int _attackSoundsGroupA = 0;
   float _attackSoundsPitch = 1;
   std::vector<engine::Ref<BloodyMesh>> _bloodyMeleeMeshes;
+  engine::Ref<RandomSprite> _randomMeleeWeapon;               ///< made bloody after the first hit
+  engine::Ref<SetRandomSkinnedMesh> _setRandomSkinnedMesh;  ///< its choice passes to the ragdoll
+  engine::Ref<SetRandomMaterial> _setRandomMaterials;       ///< its choice passes to the ragdoll
   bool _canCrouchAttack = false;
   bool _isCrouching = false;
   std::string _debugText;
@@ -131,6 +137,7 @@ class SoldierCore : public BaseCharacter {
   void ActionNone() {}
   /// Ends the unit: blood, leaving its side's lists, ragdoll or death clip. Runs once.
   void Death();
+  void DressRagdoll(engine::GameObject& ragdoll) const;
   /// The player's side won: idle for good, behaviour removed, body kept.
   void OnBattleOver();
   /// Called on each raised skeleton.

@@ -41,6 +41,8 @@ class FuzzAssets {
   std::string Template(std::string_view text);
   /// The text as the scene "FuzzCase": loaded in a fresh world, then a few frames played.
   std::string Scene(std::string_view text);
+  /// Where the mirror lies: a file put under it is an asset like the shipped ones.
+  const std::filesystem::path& root() const { return root_; }
 
  private:
   std::filesystem::path root_;

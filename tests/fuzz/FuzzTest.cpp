@@ -8,7 +8,11 @@
 #include <cstdlib>
 #include <functional>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/EngineTypes.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SceneManager.h"
 #include "fuzz/FuzzTargets.h"
 #include "fuzz/Mutator.h"
 #include "game/GameTypes.h"
@@ -84,6 +88,46 @@ TEST(Fuzz, RegressionsStayFixed) {
     if (!fs::exists(kRegressions / folder)) continue;
     for (const auto& entry : fs::directory_iterator(kRegressions / folder))
       EXPECT_EQ(target(fuzz::ReadFile(entry.path())), "") << entry.path();
+  }
+}
+
+// The battle's own army with one troop made free, or its scene with a wild formation grid: refused
+// at load, naming the field, instead of a buying loop that never ends or a grid that never finishes.
+TEST(Fuzz, ShippedBattleDataWithAWildValueIsRefused) {
+  fuzz::FuzzAssets assets;
+  struct Case {
+    const char* file;  // shipped, under assets/
+    const char* type;  // the component changed: the first of its type
+    std::function<void(nlohmann::json&)> change;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"templates/Battle/PlayerArmy.json", "CharacterManager",
+       [](nlohmann::json& c) { c["troops"][0]["troopCosts"] = 0; }, "troopCosts: 0 is less than the least allowed, 1"},
+      {"templates/Battle/PlayerArmy.json", "CharacterManager",
+       [](nlohmann::json& c) { c["troops"][1]["troopCosts"] = 4294967296LL; },
+       "troopCosts: 4294967296 is too large for the field"},
+      {"scenes/Game.json", "FormationButtonsVisuals", [](nlohmann::json& c) { c["columns"] = 2147483647; },
+       "'columns': 2147483647 is outside the allowed 0 to 200"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.says);
+    nlohmann::json data = nlohmann::json::parse(fuzz::ReadFile(fs::path(VARNDEL_ASSET_DIR) / c.file));
+    int changed = 0;
+    std::function<void(nlohmann::json&)> walk = [&](nlohmann::json& j) {
+      if (j.is_object() && j.value("type", "") == c.type && !changed++) c.change(j);
+      if (j.is_structured())
+        for (auto& child : j) walk(child);
+    };
+    walk(data);
+    ASSERT_EQ(changed, 1) << c.file << " has a " << c.type;
+    const bool scene = std::string_view(c.file).starts_with("scenes/");
+    const std::string fault = scene ? assets.Scene(data.dump()) : assets.Template(data.dump());
+    EXPECT_EQ(fault, "");
+    std::string error;
+    if (scene) EXPECT_FALSE(engine::Resources::TryLoad<engine::Scene>("FuzzCase", error));
+    else EXPECT_FALSE(engine::Resources::TryLoad<engine::Template>("Fuzz/Case", error));
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
   }
 }
 

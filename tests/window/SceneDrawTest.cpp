@@ -5,6 +5,9 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "engine/EngineTypes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -330,6 +333,25 @@ TEST_F(SceneDrawTest, ARightDragIsAFingerAndARightClickIsNot) {
   EXPECT_EQ(input.touches()[0].phase, engine::TouchPhase::Ended);
   frame();
   EXPECT_EQ(input.touchCount(), 0);
+}
+
+// Without a display SDL falls back to drawing into memory; a window meant to be seen must then
+// fail, not run where nobody can see or close it. A hidden one may draw there.
+TEST(WindowOpenTest, AVisibleWindowWithoutADisplayIsRefused) {
+  if (SDL_WasInit(SDL_INIT_VIDEO)) GTEST_SKIP() << "another window holds the video driver";
+  const char* before = std::getenv("SDL_VIDEODRIVER");
+  const std::string saved = before ? before : "";
+  ::setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  engine::WindowOptions o;
+  o.width = 64;
+  o.height = 64;
+  std::string error;
+  auto window = engine::Window::Open(o, error);
+  if (before) ::setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+  else ::unsetenv("SDL_VIDEODRIVER");
+  EXPECT_FALSE(window);
+  EXPECT_NE(error.find("no display to show a window on"), std::string::npos) << error;
+  EXPECT_FALSE(SDL_WasInit(SDL_INIT_VIDEO)) << "the refused window lets go of the driver";
 }
 
 TEST_F(SceneDrawTest, AWindowSizeChangeReLaysTheUi) {

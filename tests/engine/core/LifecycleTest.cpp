@@ -1,9 +1,11 @@
 // The order of component callbacks over creation, frames, activation and destruction.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "support/WorldTest.h"
 
@@ -230,6 +232,42 @@ TEST_F(LifecycleTest, ComponentLookups) {
   EXPECT_EQ(w().FindWithTag("Enemy"), b);
   EXPECT_EQ(w().FindWithTag("Untagged"), nullptr);
   EXPECT_EQ(w().FindObjectsOfType<Probe>().size(), 1u);
+}
+
+// Two worlds in one process (a host and a client): each is the current one while it steps, so the
+// engine's statics (time, random, input) reach the world that is running.
+class SeesCurrent : public Component {
+ public:
+  World* seen = nullptr;
+  float time = -1;
+  void Update() override {
+    seen = World::TryCurrent();
+    time = Time::time();
+  }
+};
+
+TEST(CurrentWorldTest, EachWorldIsCurrentWhileItStepsAndTheLastLiveOneOtherwise) {
+  auto a = std::make_unique<World>(1);
+  auto b = std::make_unique<World>(2);
+  auto* inA = a->CreateObject()->AddComponent<SeesCurrent>();
+  auto* inB = b->CreateObject()->AddComponent<SeesCurrent>();
+  a->Step(0.1f);
+  a->Step(0.1f);
+  b->Step(0.05f);
+  b->Step(0.05f);
+  EXPECT_EQ(inA->seen, a.get());
+  EXPECT_EQ(inB->seen, b.get());
+  EXPECT_FLOAT_EQ(inA->time, 0.2f);
+  EXPECT_FLOAT_EQ(inB->time, 0.1f);
+  EXPECT_EQ(World::TryCurrent(), b.get());
+  {
+    World::CurrentScope scope(*a);
+    EXPECT_EQ(World::TryCurrent(), a.get());
+  }
+  EXPECT_EQ(World::TryCurrent(), b.get());
+  // The newer one goes first: the older, still alive, becomes current; never a dead one.
+  b.reset();
+  EXPECT_EQ(World::TryCurrent(), a.get());
 }
 
 }  // namespace

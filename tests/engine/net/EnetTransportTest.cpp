@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -29,6 +30,23 @@ bool Pump(EnetTransport& a, EnetTransport& b, std::vector<TransportEvent>& ea, s
 
 size_t Count(const std::vector<TransportEvent>& events, TransportEvent::Kind kind) {
   return std::count_if(events.begin(), events.end(), [&](const TransportEvent& e) { return e.kind == kind; });
+}
+
+// Closes `closing` while `other` goes on polling on its own thread (as the other process would),
+// until `other` has seen the disconnect.
+void CloseWhileTheOtherPolls(std::unique_ptr<EnetTransport>& closing, EnetTransport& other,
+                             std::vector<TransportEvent>& events) {
+  std::atomic<bool> seen = false;
+  std::thread peer([&] {
+    for (int i = 0; i < 5000 && !seen; ++i) {
+      other.Poll(events, 64);
+      other.Flush();
+      seen = Count(events, TransportEvent::Kind::Disconnected) > 0;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+  });
+  closing.reset();
+  peer.join();
 }
 
 TEST(EnetTransport, LoopbackCarriesOrderedMessagesBothWaysAndReportsTheDisconnect) {
@@ -67,12 +85,29 @@ TEST(EnetTransport, LoopbackCarriesOrderedMessagesBothWaysAndReportsTheDisconnec
       EXPECT_EQ(e.data, (std::vector<uint8_t>{expectDown++, 2}));
     }
 
-  client.reset();
-  for (int i = 0; i < 2000 && Count(eh, TransportEvent::Kind::Disconnected) == 0; ++i) {
-    host->Poll(eh, 64);
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  }
+  CloseWhileTheOtherPolls(client, *host, eh);
   EXPECT_EQ(Count(eh, TransportEvent::Kind::Disconnected), 1u);
+}
+
+// The host's last messages before it stops (a battle's end) reach the client ahead of the close.
+TEST(EnetTransport, WhatIsSentBeforeClosingArrivesBeforeTheDisconnect) {
+  std::string error;
+  auto host = EnetTransport::Listen("127.0.0.1", 0, error);
+  ASSERT_TRUE(host) << error;
+  auto client = EnetTransport::Connect("127.0.0.1", host->port(), error);
+  ASSERT_TRUE(client) << error;
+  std::vector<TransportEvent> eh, ec;
+  ASSERT_TRUE(Pump(*host, *client, eh, ec, [&] {
+    return Count(eh, TransportEvent::Kind::Connected) == 1 && Count(ec, TransportEvent::Kind::Connected) == 1;
+  }));
+  for (uint8_t i = 0; i < 200; ++i) {
+    const std::vector<uint8_t> last(300, i);
+    host->Send(1, last);
+  }
+  host->Flush();
+  CloseWhileTheOtherPolls(host, *client, ec);
+  ASSERT_EQ(Count(ec, TransportEvent::Kind::Data), 200u);
+  EXPECT_EQ(ec.back().kind, TransportEvent::Kind::Disconnected);
 }
 
 TEST(EnetTransport, AnAddressThatCannotBeBoundIsAnError) {

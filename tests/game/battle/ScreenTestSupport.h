@@ -32,7 +32,8 @@ inline void ResetScreenStatics() {
   game::CameraAspect::CameraStartPos = engine::Vector3(0);
   game::CamController::movespeed = game::CamController::zoomSpeed = 0;
   game::CamController::mouseSensitivity = game::CamController::clampAngle = 0;
-  game::CamController::mobileCamEnabled = game::CamController::mobileMultiplayerCamEnabled = nullptr;
+  game::CamController::mobileCamEnabled = nullptr;
+  game::CamController::mobileMultiplayerCamEnabled = nullptr;
   game::NotificationUI::Instance = nullptr;
   game::NotificationWindow::Instance = nullptr;
   game::PrivacyPolicy::Instance = nullptr;

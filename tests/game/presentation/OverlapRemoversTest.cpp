@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/GameTypes.h"
+#include "game/battle/BattleTestTemplates.h"
 #include "game/presentation/DestroyOverlapping.h"
 #include "game/presentation/DestroyOverlappingFence.h"
 #include "game/presentation/DestroyOverlappingForward.h"
@@ -157,9 +158,17 @@ struct ObstacleTest : RemoverTest {
       if (o->name == "BarrelBroken" && !o->destroyRequested()) out.push_back(o);
     return out;
   }
-  GameObject* Barrel(Vector3 at, Vector3 scale = Vector3(1)) {
+  ObstacleTest() {
+    // A wreck that stays where it is made; the shipped ones fly apart.
+    battle_test::AddTemplate("ObstacleTest/Broken", R"({"name": "BarrelBroken"})");
+    battle_test::AddTemplate("ObstacleTest/Barrel", R"({"name": "Barrel", "tag": "RoadItem", "components": [
+        {"type": "BoxCollider", "size": [1.2, 1.6, 1.2], "center": [0, 0.8, 0]},
+        {"type": "DestructibleObstacle", "_destroyedTemplate": "ObstacleTest/Broken"}]})");
+  }
+  ~ObstacleTest() override { Resources::ClearCache(); }
+  GameObject* Barrel(Vector3 at, Vector3 scale = Vector3(1), const char* path = "ObstacleTest/Barrel") {
     std::string error;
-    auto t = Resources::TryLoad<Template>("Scenery/Barrel", error);
+    auto t = Resources::TryLoad<Template>(path, error);
     EXPECT_TRUE(t) << error;
     GameObject* o = Instantiate(*t, at, math::Euler({0, 30, 0}));
     o->transform().SetLocalScale(scale);
@@ -215,7 +224,7 @@ TEST_F(ObstacleTest, TankContactOrProjectileReplacesTheObstacleOnce) {
 }
 
 TEST_F(ObstacleTest, SecondHitInTheSameFrameAndOtherContactsDoNothing) {
-  GameObject* barrel = Barrel({0, 5, 0}, Vector3(2));
+  GameObject* barrel = Barrel({0, 5, 0}, Vector3(2), "Scenery/Barrel");
   auto* obstacle = barrel->GetComponent<DestructibleObstacle>();
   obstacle->_setLocalScale = true;
   Ref<GameObject> soldier = Place("Enemy", {0, 5, 0});

@@ -241,6 +241,16 @@ TEST_F(SoldierBehavioursTest, BladeSplatsAtFullVolumeOnlyAndBleedsTheTarget) {
   EXPECT_LE(source->volume, 0.f) << "idle fades the whir out";
 }
 
+TEST_F(SoldierBehavioursTest, TheBladeMechsBladeIsWiredToItsSoldierAndWhir) {
+  GameObject* mech = game::ResourceSpawner::Spawn("Units/DarkMechLightC", {0, 0, 0});
+  ASSERT_TRUE(mech);
+  auto* blade = mech->GetComponentInChildren<game::SpikesRotateOnAttack>();
+  ASSERT_TRUE(blade);
+  EXPECT_EQ(blade->_character.Get(), mech->GetComponent<SoldierCore>());
+  ASSERT_TRUE(blade->_audioSource);
+  EXPECT_EQ(&blade->_audioSource->gameObject(), &blade->gameObject());
+}
+
 TEST_F(SoldierBehavioursTest, TurntableStillRestoresTheStartAngles) {
   auto* go = w().CreateObject("Weapon");
   go->transform().SetLocalEulerAngles({0, 45, 0});
