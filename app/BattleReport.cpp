@@ -2,46 +2,34 @@
 #include "app/BattleReport.h"
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <ostream>
 #include <set>
-#include <thread>
 
 #include "app/BattleTrace.h"
 #include "app/Cli.h"
+#include "app/ReportPlayer.h"
 #include "app/RunScene.h"
 #include "engine/assets/Prefs.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "engine/input/InputModule.h"
 #include "engine/media/MediaModule.h"
-#include "engine/platform/Services.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/EventSystem.h"
-#include "engine/ui/RectTransform.h"
-#include "game/battle/AdaptiveTimeScale.h"
 #include "game/battle/CharacterManager.h"
-#include "game/battle/EnemySpawner.h"
 #include "game/battle/FormationButtonsVisuals.h"
 #include "game/battle/GameController.h"
 #include "game/battle/GameModel.h"
 #include "game/battle/GameUI.h"
-#include "game/battle/Manager.h"
 #include "game/campaign/ButtonSelectCharacter.h"
 #include "game/campaign/ColorSelectButton.h"
 #include "game/campaign/ColorSelectController.h"
-#include "game/campaign/Settings.h"
-#include "game/presentation/MaterialsSettings.h"
-#include "game/services/AnalyticsLog.h"
-#include "game/services/InterstitialIntegration.h"
-#include "game/services/MoreAppsButton.h"
 #include "game/services/PrivacyPolicy.h"
 
 namespace varndel {
@@ -75,100 +63,6 @@ bool ParseArmy(const std::string& text, std::vector<std::pair<std::string, int>>
 
 namespace {
 
-// Everything the game keeps in statics goes back to a fresh process, so each run is the first
-// battle of its own process.
-void FreshProcessState() {
-  GameModel::RestoreProcessStartState();
-  game::GameController::ResetStatics();
-  game::AdaptiveTimeScale::ResetStatics();
-  game::AnalyticsLog::ResetStatics();
-  game::PrivacyPolicy::ResetStatics();
-  game::InterstitialIntegration::ResetStatics();
-  game::MoreAppsButton::ResetStatics();
-  game::Settings::ResetStatics();
-  game::Manager::ResetStatics();
-  game::CharacterManager::ResetStatics();
-  game::ColorSelectController::ResetStatics();
-  game::EnemySpawner::ResetStatics();
-  game::MaterialsSettings::Instance = nullptr;
-  engine::Services::Reset();
-}
-
-std::string TroopKind(const game::Troop& t) {
-  const std::string& p = t.deployableTroops.path();
-  const size_t slash = p.rfind('/');
-  return slash == std::string::npos ? p : p.substr(slash + 1);
-}
-
-// Clip names of shot, attack and sword sounds in the sound bank.
-constexpr std::array<std::string_view, 15> kShotClips{"Attack", "PistolA", "PistolB", "AK47", "AKSU", "M249", "MAC10",
-                                                      "MP5K",   "Shotgun", "SVD",     "M4",   "LazerRifle",
-                                                      "SniperRifle", "RocketLaunch", "Sword"};
-
-void CountSound(const std::string& clip, SoundCounts& counts) {
-  auto starts = [&](std::string_view prefix) { return clip.rfind(prefix, 0) == 0; };
-  if (clip == "BattleMusic") ++counts.music;
-  else if (starts("Explosion")) ++counts.explosions;
-  else if (starts("Splat")) ++counts.deaths;
-  else if (std::any_of(kShotClips.begin(), kShotClips.end(), starts)) ++counts.shots;
-  else ++counts.other;
-}
-
-class Player {
- public:
-  Player(engine::World& world, bool realTime) : world_(world), realTime_(realTime) {}
-
-  void Frame() {
-    if (realTime_) {
-      next_ += std::chrono::microseconds(16667);
-      std::this_thread::sleep_until(next_);
-    }
-    world_.Step();
-    // The record keeps only its newest entries; count each frame's before they can fall out.
-    const engine::AudioRecord& record = world_.Module<engine::MediaModule>().record();
-    const auto fresh = std::min<uint64_t>(record.total() - soundsSeen_, record.entries().size());
-    for (auto it = record.entries().end() - static_cast<std::ptrdiff_t>(fresh); it != record.entries().end(); ++it)
-      CountSound(it->clip, sounds);
-    soundsSeen_ = record.total();
-  }
-  SoundCounts sounds;
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) Frame();
-  }
-  bool Until(const std::function<bool()>& done, int maxFrames) {
-    for (int i = 0; i < maxFrames && !done(); ++i) Frame();
-    return done();
-  }
-  /// A press and release at `p` (pixels), as a finger or mouse would, then a frame to settle.
-  void Click(Vector2 p) {
-    engine::InputScript s;
-    s.Click(0, p);
-    world_.Module<engine::InputModule>().Play(s);
-    Frames(3);
-  }
-  /// Clicks the middle of a widget once nothing lies over it (a fade or an overlay still showing).
-  bool ClickObject(const GameObject* o) {
-    const auto* rt = o ? o->GetComponent<engine::RectTransform>() : nullptr;
-    if (!rt || !o->activeInHierarchy()) return false;
-    const Vector2 p = rt->rect().center();
-    auto reachable = [&] {
-      const GameObject* hit = engine::EventSystem::current().RaycastUi(p);
-      for (const engine::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
-        if (&t->gameObject() == o) return true;
-      return false;
-    };
-    if (!Until(reachable, 300)) return false;
-    Click(p);
-    return true;
-  }
-
- private:
-  engine::World& world_;
-  bool realTime_;
-  uint64_t soundsSeen_ = 0;
-  std::chrono::steady_clock::time_point next_ = std::chrono::steady_clock::now();
-};
-
 // The slots a player would fill first: the front rows (nearest the enemy), from the middle out.
 std::vector<GameObject*> SlotsInOrder() {
   std::vector<GameObject*> slots;
@@ -198,12 +92,7 @@ int RunBattle(const BattleOptions& options, BattleResult& result, std::ostream* 
     err << "varndel battle: no scene 'Game' in " << engine::Resources::Root().string() << "/scenes\n";
     return kMissingAsset;
   }
-  // A private store, so the player's own progress neither changes nor colours the report.
-  auto previousStore = engine::Prefs::SetStore(std::make_unique<engine::SqlitePrefsStore>(":memory:"));
-  struct RestoreStore {
-    std::unique_ptr<engine::PrefsStore> store;
-    ~RestoreStore() { engine::Prefs::SetStore(std::move(store)); }
-  } restoreStore{std::move(previousStore)};
+  PrivateStore store;
   engine::LogCapture quiet;
   FreshProcessState();
   engine::Prefs::SetInt(GameModel::LEVEL, options.level);

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/ReportPlayer.h"
+
 namespace engine {
 class World;
 }
@@ -28,14 +30,6 @@ struct BattleOptions {
 };
 
 /// Sounds the battle played, by kind of clip.
-struct SoundCounts {
-  int music = 0;       ///< starts of the music
-  int shots = 0;       ///< shot, attack and sword sounds
-  int explosions = 0;
-  int deaths = 0;      ///< splats of dying units
-  int other = 0;       ///< buttons, ready and victory sounds
-};
-
 struct BattleResult {
   std::string outcome;  ///< "victory", "defeat", "no enemy" (the enemy fielded nothing) or "undecided"
   double battleTime = 0;  ///< battle seconds from play to the outcome

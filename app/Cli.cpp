@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/BattleReport.h"
+#include "app/CastleReport.h"
 #include "app/NetworkBattle.h"
 #include "app/Play.h"
 #include "app/RunScene.h"
@@ -33,6 +34,13 @@ constexpr const char* kUsageText =
     "            --army LIST     troops to place, \"KIND:COUNT,...\" (default: a mix the start gold buys)\n"
     "            --speed S       fast (frames back to back, the default) or real (60 frames a second)\n"
     "            --trace FILE    write every battle event, and the state hash every 60 frames, as JSON lines\n"
+    "            --seconds S     battle seconds before the run stops undecided (default 900)\n"
+    "            --assets DIR    asset folder (default: the game's own)\n"
+    "  castle  play one castle battle at a campaign location as a player would and print its report\n"
+    "            --location Z_L  the zone and location, e.g. 0_1 (required)\n"
+    "            --seed N        seed of the game's random stream (default 1)\n"
+    "            --speed S       fast (frames back to back, the default) or real (60 frames a second)\n"
+    "            --trace FILE    write every battle event as JSON lines\n"
     "            --seconds S     battle seconds before the run stops undecided (default 900)\n"
     "            --assets DIR    asset folder (default: the game's own)\n"
     "  play    play the game in a window, from its first scene\n"
@@ -98,6 +106,53 @@ std::optional<double> Seconds(const std::string& s) {
   auto v = Number<double>(s);
   if (!v || !std::isfinite(*v) || *v < kFrameSeconds || *v > 24 * 3600) return std::nullopt;
   return v;
+}
+
+// The options both battle reports take: --seed, --speed, --seconds and --assets.
+bool ReadPlayOptions(Options& o, const std::string& cmd, uint64_t& seed, bool& realTime, double& timeLimit,
+                     std::string& assetDir, std::ostream& err) {
+  if (o.values.count("seed")) {
+    auto s = Number<uint64_t>(o.values["seed"]);
+    if (!s) {
+      err << "varndel " << cmd << ": --seed takes a whole number\n";
+      return false;
+    }
+    seed = *s;
+  }
+  if (o.values.count("speed")) {
+    const std::string& speed = o.values["speed"];
+    if (speed != "fast" && speed != "real") {
+      err << "varndel " << cmd << ": --speed takes fast or real\n";
+      return false;
+    }
+    realTime = speed == "real";
+  }
+  if (o.values.count("seconds")) {
+    auto s = Seconds(o.values["seconds"]);
+    if (!s) {
+      err << "varndel " << cmd << ": --seconds takes a number of seconds from one frame (1/60) to 86400\n";
+      return false;
+    }
+    timeLimit = *s;
+  }
+  if (o.values.count("assets")) assetDir = o.values["assets"];
+  return true;
+}
+
+bool OpenTrace(Options& o, const std::string& cmd, std::ofstream& file, std::ostream& err) {
+  if (!o.values.count("trace")) return true;
+  file.open(o.values["trace"]);
+  if (file) return true;
+  err << "varndel " << cmd << ": cannot write the trace file '" << o.values["trace"] << "'\n";
+  return false;
+}
+
+bool CloseTrace(Options& o, const std::string& cmd, std::ofstream& file, std::ostream& err) {
+  if (!file.is_open()) return true;
+  file.flush();
+  if (file) return true;
+  err << "varndel " << cmd << ": writing the trace file '" << o.values["trace"] << "' failed\n";
+  return false;
 }
 
 }  // namespace
@@ -202,14 +257,6 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
       return kUsage;
     }
     b.level = *level;
-    if (o.values.count("seed")) {
-      auto s = Number<uint64_t>(o.values["seed"]);
-      if (!s) {
-        err << "varndel battle: --seed takes a whole number\n";
-        return kUsage;
-      }
-      b.seed = *s;
-    }
     if (o.values.count("army")) {
       std::string error;
       if (!ParseArmy(o.values["army"], b.army, error)) {
@@ -217,43 +264,40 @@ int RunCli(const std::vector<std::string>& args, std::ostream& out, std::ostream
         return kUsage;
       }
     }
-    if (o.values.count("speed")) {
-      const std::string& speed = o.values["speed"];
-      if (speed != "fast" && speed != "real") {
-        err << "varndel battle: --speed takes fast or real\n";
-        return kUsage;
-      }
-      b.realTime = speed == "real";
-    }
-    if (o.values.count("seconds")) {
-      auto s = Seconds(o.values["seconds"]);
-      if (!s) {
-        err << "varndel battle: --seconds takes a number of seconds from one frame (1/60) to 86400\n";
-        return kUsage;
-      }
-      b.timeLimit = *s;
-    }
-    if (o.values.count("assets")) b.assetDir = o.values["assets"];
+    if (!ReadPlayOptions(o, "battle", b.seed, b.realTime, b.timeLimit, b.assetDir, err)) return kUsage;
     std::ofstream traceFile;
-    if (o.values.count("trace")) {
-      traceFile.open(o.values["trace"]);
-      if (!traceFile) {
-        err << "varndel battle: cannot write the trace file '" << o.values["trace"] << "'\n";
-        return kUsage;
-      }
-    }
+    if (!OpenTrace(o, "battle", traceFile, err)) return kUsage;
     BattleResult result;
     const int code = RunBattle(b, result, traceFile.is_open() ? &traceFile : nullptr, err);
-    if (traceFile.is_open()) {
-      traceFile.flush();
-      if (!traceFile) {
-        err << "varndel battle: writing the trace file '" << o.values["trace"] << "' failed\n";
-        return kFailure;
-      }
-    }
+    if (!CloseTrace(o, "battle", traceFile, err)) return kFailure;
     if (code != kOk && code != kFailure) return code;
     PrintReport(b, result, out);
     if (!b.realTime) out << "  speed:          " << result.simulatedPerWallSecond << " simulated s per wall s\n";
+    return code;
+  }
+  if (cmd == "castle") {
+    Options o;
+    if (!ParseOptions(args, 1, {"location", "seed", "speed", "trace", "seconds", "assets"}, o, err)) return kUsage;
+    if (o.help) return out << kUsageText, kOk;
+    CastleOptions c;
+    if (!o.values.count("location")) {
+      err << "varndel castle: --location is required\n";
+      return kUsage;
+    }
+    std::string error;
+    if (!ParseLocation(o.values["location"], c.zone, c.location, error)) {
+      err << "varndel castle: --location: " << error << '\n';
+      return kUsage;
+    }
+    if (!ReadPlayOptions(o, "castle", c.seed, c.realTime, c.timeLimit, c.assetDir, err)) return kUsage;
+    std::ofstream traceFile;
+    if (!OpenTrace(o, "castle", traceFile, err)) return kUsage;
+    CastleResult result;
+    const int code = RunCastle(c, result, traceFile.is_open() ? &traceFile : nullptr, err);
+    if (!CloseTrace(o, "castle", traceFile, err)) return kFailure;
+    if (code != kOk && code != kFailure) return code;
+    PrintCastleReport(c, result, out);
+    if (!c.realTime) out << "  speed:          " << result.simulatedPerWallSecond << " simulated s per wall s\n";
     return code;
   }
   if (cmd == "host" || cmd == "join") {

@@ -44,6 +44,14 @@ using DetailPtr = std::unique_ptr<rcPolyMeshDetail, RecastDeleter<rcPolyMeshDeta
 
 bool Finite(const Vector3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
 
+// Far from the origin a float is too coarse for the cell grid: Recast's triangle clipping then
+// overruns its fixed buffers. No field lies this far out, so such a surface is left out.
+constexpr float kMaxSurfaceCoordinate = 1e5f;
+bool WithinReach(const Vector3& v) {
+  return std::fabs(v.x) <= kMaxSurfaceCoordinate && std::fabs(v.y) <= kMaxSurfaceCoordinate &&
+         std::fabs(v.z) <= kMaxSurfaceCoordinate;
+}
+
 NavMeshBuildResult Fail(NavMeshBuildResult& r, std::string why, const BuildContext* ctx = nullptr) {
   r.mesh.reset();
   r.error = std::move(why);
@@ -90,7 +98,7 @@ NavMeshBuildResult BuildNavMesh(const NavMeshInput& input, const NavMeshBuildSet
   float bmax[3] = {-1e30f, -1e30f, -1e30f};
   for (const auto& q : input.surfaces) {
     bool ok = true;
-    for (const auto& c : q.corners) ok = ok && Finite(c);
+    for (const auto& c : q.corners) ok = ok && Finite(c) && WithinReach(c);
     if (!ok) continue;
     const int base = static_cast<int>(verts.size() / 3);
     for (const auto& c : q.corners) {
@@ -102,7 +110,7 @@ NavMeshBuildResult BuildNavMesh(const NavMeshInput& input, const NavMeshBuildSet
     if (n.y >= 0) tris.insert(tris.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     else tris.insert(tris.end(), {base, base + 2, base + 1, base, base + 3, base + 2});
   }
-  if (tris.empty()) return Fail(result, "no walkable surface with finite corners");
+  if (tris.empty()) return Fail(result, "no walkable surface with finite corners within 100 km of the origin");
   // Room above the ground for the clearance test, and some below. The lowest ground is put
   // half a cell above a cell boundary, so that rounding puts its span top in one known place.
   bmin[1] -= (std::floor(1.f / s.cellHeight) + 0.5f) * s.cellHeight;

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/EventTrigger.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -30,6 +31,7 @@ void RegisterUiTypes() {
   r.Register<Slider, Selectable>("Slider");
   r.Register<Scrollbar, Selectable>("Scrollbar");
   r.Register<Dropdown, Selectable>("Dropdown");
+  r.Register<EventTrigger>("EventTrigger");
 }
 
 }  // namespace engine

@@ -79,6 +79,9 @@ void EnemySpawner::SpawnUnit() {
   unit->transform().SetLocalScale(unit->transform().localScale() * 2.f);
   if (engine::GameObject* root = unitsRoot_.Get()) unit->transform().SetParent(&root->transform(), true);
   GameModel::RegisterCastleEnemy(&unit->transform());
+  // Also an enemy troop: the player's units look for their opponents among the enemy troops, and
+  // a dying enemy leaves that list, so the castle battle's enemies are seen, fought and counted.
+  GameModel::RegisterEnemyTroop(&unit->transform());
   ++spawnCount;
 }
 

@@ -23,6 +23,7 @@
 #include "game/battle/EnemySpawner.h"
 #include "game/battle/GameController.h"
 #include "game/battle/AdaptiveTimeScale.h"
+#include "game/battle/Mobile.h"
 #include "game/battle/PlayerUnitStartSpawner.h"
 #include "game/battle/PlayerTroopCarrierUnitSpawner.h"
 #include "game/battle/AllySpawnPoint.h"
@@ -53,6 +54,7 @@ void RegisterBattleTypes() {
   r.Register<EnemySpawner>("EnemySpawner");
   r.Register<GameController>("GameController");
   r.Register<AdaptiveTimeScale>("AdaptiveTimeScale");
+  r.Register<Mobile>("Mobile");
   r.Register<PlayerUnitStartSpawner>("PlayerUnitStartSpawner");
   r.Register<PlayerTroopCarrierUnitSpawner>("PlayerTroopCarrierUnitSpawner");
   r.Register<AllySpawnPoint>("AllySpawnPoint");

@@ -6,6 +6,15 @@
 #include "game/campaign/UnitsSelectTabs.h"
 #include "game/campaign/UnitsSelectUI.h"
 #include "game/campaign/LoadLevelGame.h"
+#include "game/campaign/OutroScene.h"
+#include "game/campaign/MapScreenController.h"
+#include "game/campaign/MapZoneUI.h"
+#include "game/campaign/MapZoneButtons.h"
+#include "game/campaign/LocationButton.h"
+#include "game/campaign/LocationButtonNew.h"
+#include "game/campaign/LocationObjectivesUIOnMap.h"
+#include "game/campaign/LocationObjectivesUIOnMapNew.h"
+#include "game/campaign/VictoryStars.h"
 #include "game/campaign/NotificationUI.h"
 #include "game/campaign/NotificationWindow.h"
 #include "game/campaign/ColorSelectController.h"
@@ -26,6 +35,15 @@ void RegisterCampaignTypes() {
   r.Register<EnableTabOnLevel>("EnableTabOnLevel");
   r.Register<ButtonSelectCharacter>("ButtonSelectCharacter");
   r.Register<LoadLevelGame>("LoadLevelGame");
+  r.Register<OutroScene>("OutroScene");
+  r.Register<MapScreenController>("MapScreenController");
+  r.Register<MapZoneUI>("MapZoneUI");
+  r.Register<MapZoneButtons>("MapZoneButtons");
+  r.Register<LocationButton>("LocationButton");
+  r.Register<LocationButtonNew>("LocationButtonNew");
+  r.Register<LocationObjectivesUIOnMap>("LocationObjectivesUIOnMap");
+  r.Register<LocationObjectivesUIOnMapNew>("LocationObjectivesUIOnMapNew");
+  r.Register<VictoryStars>("VictoryStars");
   r.Register<NotificationUI>("NotificationUI");
   r.Register<NotificationWindow>("NotificationWindow");
   r.Register<ColorSelectController>("ColorSelectController");

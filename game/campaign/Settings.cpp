@@ -11,6 +11,7 @@
 #include "engine/render/RenderModule.h"
 #include "game/battle/CamController.h"
 #include "game/battle/Inertia.h"
+#include "game/battle/Manager.h"
 #include "game/presentation/GameSounds.h"
 
 namespace game {
@@ -84,6 +85,8 @@ void Settings::Reflect(engine::Reflector<Settings>& r) {
 void Settings::Start() {
   SetActive(_greyLoading, false);
   settingsMenuStatic = _settingsMenu;
+  // The castle battle's minimap and touch panel hide while this menu shows.
+  Manager::SettingsMenu = _settingsMenu;
   for (const auto& ui : _allUIToActovate) SetActive(ui, true);
 
   if (deleteStoredPreferences && !kDeleteSwitchAllowed)

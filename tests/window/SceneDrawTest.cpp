@@ -378,9 +378,15 @@ TEST_F(SceneDrawTest, AWindowSizeChangeReLaysTheUi) {
   }
   ASSERT_TRUE(resized);
   EXPECT_EQ(engine::Screen::height(), 360);
-  // As the play loop does every frame: the new size reaches the buffers at the next swap.
-  window->Present();
-  const engine::Image8 img = Draw();
+  // As the play loop does every frame: the new size reaches the buffers at a later swap, when the
+  // window system has resized them (on a busy machine, not always the first).
+  engine::Image8 img;
+  for (int i = 0; i < 100; ++i) {
+    window->Present();
+    img = Draw();
+    if (img.width == 640 && IsGreen(PixelAt(img, 638, 5)) && IsGreen(PixelAt(img, 320, 38))) break;
+    SDL_Delay(10);
+  }
   ASSERT_EQ(img.width, 640);
   // Stretched across the wider screen and scaled with it: twice as tall.
   EXPECT_EQ(rt->rect(), (engine::Rect{0, 0, 640, 40}));

@@ -181,5 +181,16 @@ TEST_F(NavTest, BadSurfaceLogsAndKeepsTheOldMesh) {
   EXPECT_TRUE(log.Contains("NavMesh: build failed")) << (log.lines().empty() ? "" : log.lines().front());
 }
 
+// Where a float is coarser than a cell, the surface is left out rather than rasterized.
+TEST_F(NavTest, GroundFarFromTheOriginIsRefusedWithoutCrashing) {
+  for (const Vector3 at : {Vector3{1e9f, 3, 0}, Vector3{0, 0, -4294967296.f}}) {
+    auto* s = Ground({200, 0, 120}, at);
+    EXPECT_FALSE(nav().Build());
+    EXPECT_TRUE(log.Contains("within 100 km of the origin"));
+    w().Destroy(&s->gameObject());
+    w().Step();
+  }
+}
+
 }  // namespace
 }  // namespace nav_test

@@ -159,6 +159,7 @@ TEST_F(EnemySpawnPointTest, SpawnerAttacksWithFourUnitsAtMostEvery25Seconds) {
   // Builds at once, then every 7 to 14 s while gold lasts: 100 gold buys four at 30.
   w().RunFor(60);
   EXPECT_EQ(GameModel::castleEnemyUnits.size(), 4u);
+  EXPECT_EQ(GameModel::enemyTroopObjects.size(), 4u);  // so the player's units find them
   EXPECT_LE(EnemySpawner::Gold, 0);
   GameObject* first = GameModel::castleEnemyUnits[0].Get();
   EXPECT_EQ(first->transform().parent(), &spawner->unitsRoot()->transform());

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "game/battle/CamController.h"
 #include "game/battle/Inertia.h"
+#include "game/battle/Manager.h"
 #include "game/campaign/Settings.h"
 #include "support/GameTest.h"
 
@@ -30,6 +31,7 @@ struct SettingsTest : testing_support::GameTest {
   }
   static void Reset() {
     Settings::ResetStatics();
+    Manager::SettingsMenu = nullptr;
     Inertia::Instance = nullptr;
     CamController::movespeed = CamController::zoomSpeed = CamController::mouseSensitivity = CamController::clampAngle = 0;
   }
@@ -234,6 +236,7 @@ TEST_P(SettingsPauseTest, ClosingRestoresWhatOpeningFound) {
 
   s->openSettingsMenu();
   EXPECT_TRUE(Child("Menu")->activeSelf());
+  EXPECT_EQ(Manager::SettingsMenu.Get(), Child("Menu"));  // the castle battle sees it too
   EXPECT_FLOAT_EQ(Time::timeScale(), c.whileOpen);
   if (inertia) {
     EXPECT_EQ(inertia->enabled(), c.multiplayer ? c.inertiaBefore : false);
