@@ -2,6 +2,8 @@
 
 #include <bit>
 
+#include "engine/core/StateCodec.h"
+
 namespace engine {
 
 void BeginMessage(BinaryWriter& w, MessageKind kind) {
@@ -32,48 +34,43 @@ std::optional<MessageKind> ReadMessageHeader(BinaryReader& r) {
   return static_cast<MessageKind>(kind);
 }
 
-void WriteVector3(BinaryWriter& w, const Vector3& v) {
-  w.WriteFloat(v.x);
-  w.WriteFloat(v.y);
-  w.WriteFloat(v.z);
+const ObjectIds& PlainValues() {
+  // No object crosses as one of these values: network ids travel as numbers of their own.
+  class None final : public ObjectIds {
+   public:
+    ObjectId IdOf(const Object*) const override { return {}; }
+    Object* Find(ObjectId) const override { return nullptr; }
+  };
+  static const None none;
+  return none;
 }
 
+// Vectors, rotations and colours in the byte form of reflected state.
+void WriteVector3(BinaryWriter& w, const Vector3& v) {
+  Vector3 c = v;
+  BinaryFieldWriter(w, PlainValues()).Vec3(c);
+}
 Vector3 ReadVector3(BinaryReader& r) {
-  Vector3 v;
-  v.x = r.ReadFloat();
-  v.y = r.ReadFloat();
-  v.z = r.ReadFloat();
+  Vector3 v(0);
+  BinaryFieldReader(r, PlainValues()).Vec3(v);
   return v;
 }
-
 void WriteRotation(BinaryWriter& w, const Quaternion& q) {
-  w.WriteFloat(q.x);
-  w.WriteFloat(q.y);
-  w.WriteFloat(q.z);
-  w.WriteFloat(q.w);
+  Quaternion c = q;
+  BinaryFieldWriter(w, PlainValues()).Rotation(c);
 }
-
 Quaternion ReadRotation(BinaryReader& r) {
-  const float x = r.ReadFloat();
-  const float y = r.ReadFloat();
-  const float z = r.ReadFloat();
-  const float w = r.ReadFloat();
-  return Quaternion(w, x, y, z);
+  Quaternion q(1, 0, 0, 0);
+  BinaryFieldReader(r, PlainValues()).Rotation(q);
+  return q;
 }
-
 void WriteColor(BinaryWriter& w, const Color& c) {
-  w.WriteFloat(c.r);
-  w.WriteFloat(c.g);
-  w.WriteFloat(c.b);
-  w.WriteFloat(c.a);
+  Color v = c;
+  BinaryFieldWriter(w, PlainValues()).Colour(v);
 }
-
 Color ReadColor(BinaryReader& r) {
-  Color c;
-  c.r = r.ReadFloat();
-  c.g = r.ReadFloat();
-  c.b = r.ReadFloat();
-  c.a = r.ReadFloat();
+  Color c(0, 0, 0, 0);
+  BinaryFieldReader(r, PlainValues()).Colour(c);
   return c;
 }
 

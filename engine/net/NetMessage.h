@@ -54,7 +54,11 @@ bool FinishMessage(BinaryWriter& w);
 /// Reads the size slot and kind, checking that the slot matches the bytes that follow.
 std::optional<MessageKind> ReadMessageHeader(BinaryReader& r);
 
-// Argument forms shared by both ends.
+class ObjectIds;
+/// The id map for values in which no object travels (vectors, rotations, colours, flags).
+const ObjectIds& PlainValues();
+
+// Argument forms shared by both ends: the byte form of reflected state (BinaryFieldWriter).
 void WriteVector3(BinaryWriter& w, const Vector3& v);
 Vector3 ReadVector3(BinaryReader& r);
 void WriteRotation(BinaryWriter& w, const Quaternion& q);  ///< x, y, z, w

@@ -1,6 +1,10 @@
 #include "engine/net/NetworkBehaviour.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
+#include "engine/core/Reflection.h"
+#include "engine/core/StateCodec.h"
 #include "engine/core/World.h"
 #include "engine/net/NetworkIdentity.h"
 #include "engine/net/NetworkModule.h"
@@ -40,8 +44,56 @@ ConnectionId NetworkBehaviour::connectionToClient() const {
   return id ? id->connectionToClient() : kNoConnection;
 }
 
-bool NetworkBehaviour::OnSerialize(BinaryWriter&, bool) { return false; }
-void NetworkBehaviour::OnDeserialize(BinaryReader&, bool) {}
+bool NetworkBehaviour::OnSerialize(BinaryWriter& w, bool initialState) {
+  const auto names = syncFields();
+  const TypeInfo* type = typeInfo();
+  if (names.empty() || !type) return false;
+  BinaryFieldWriter out(w, PlainValues());
+  auto write = [&](size_t i) {
+    if (const FieldInfo* f = type->FindField(names[i])) f->visit(*this, out);
+  };
+  if (initialState) {
+    for (size_t i = 0; i < names.size(); ++i) write(i);
+    return true;
+  }
+  bool wrote = false;
+  for (size_t i = 0; i < names.size() && i < 32; ++i) {
+    if (!(dirtyBits_ & (1u << i))) continue;
+    if (!wrote) w.WritePackedU32(dirtyBits_);
+    wrote = true;
+    write(i);
+  }
+  if (!wrote) w.WritePackedU32(dirtyBits_);
+  return wrote;
+}
+
+void NetworkBehaviour::OnDeserialize(BinaryReader& r, bool initialState) {
+  const auto names = syncFields();
+  const TypeInfo* type = typeInfo();
+  if (names.empty() || !type || !r.Ok()) return;
+  const size_t n = std::min<size_t>(names.size(), 32);
+  auto walk = [&](FieldVisitor& v, uint32_t mask) {
+    for (size_t i = 0; i < n && !v.failed(); ++i)
+      if (mask & (1u << i))
+        if (const FieldInfo* f = type->FindField(names[i])) f->visit(*this, v);
+  };
+  const uint32_t all = n == 32 ? ~0u : (1u << n) - 1;
+  // What the fields hold now, to put back should the copy turn out bad half-way.
+  BinaryWriter before;
+  BinaryFieldWriter keep(before, PlainValues());
+  walk(keep, all);
+  uint32_t mask = all;
+  if (!initialState) {
+    mask = r.ReadPackedU32();
+    if (mask & ~all) r.Fail();
+  }
+  BinaryFieldReader in(r, PlainValues());
+  if (r.Ok()) walk(in, mask);
+  if (r.Ok()) return;
+  BinaryReader back(before.Bytes());
+  BinaryFieldReader restore(back, PlainValues());
+  walk(restore, all);
+}
 
 NetworkModule* NetworkBehaviour::net() const { return world().FindModule<NetworkModule>(); }
 

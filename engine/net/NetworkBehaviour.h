@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "engine/core/BinaryStream.h"
@@ -27,8 +28,12 @@ class NetworkBehaviour : public Component {
   bool hasAuthority() const;
   ConnectionId connectionToClient() const;
 
-  /// Synchronized state. The host writes full state for a new copy and changes at the sync
-  /// interval; returns whether anything was written. The client reads what the host wrote.
+  /// Synchronized state, written and read through the type's field table: the fields that
+  /// syncFields() names, in dirty-bit order (the first is bit 1, then 2, 4, ...). A full copy (a
+  /// new copy's spawn) writes them all in that order; a copy of changes writes the dirty mask,
+  /// packed, before the first changed value, or the mask alone (0) when nothing changed. Returns
+  /// whether a value was written. Reading puts the values straight into the fields, all or none:
+  /// on bad bytes the stream fails and the fields keep what they held.
   virtual bool OnSerialize(BinaryWriter& w, bool initialState);
   virtual void OnDeserialize(BinaryReader& r, bool initialState);
   /// This object has become the local player's; comes before its first Start.
@@ -38,6 +43,10 @@ class NetworkBehaviour : public Component {
   void ClearAllDirtyBits() { dirtyBits_ = 0; }
 
  protected:
+  /// The names of the type's reflected fields that are synchronized, in dirty-bit order; none by
+  /// default.
+  virtual std::span<const char* const> syncFields() const { return {}; }
+
   /// Stores `value` in `field` and marks `bit` dirty when the value changed.
   template <class T>
   void SetSyncVar(const T& value, T& field, uint32_t bit) {

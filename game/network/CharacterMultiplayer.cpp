@@ -282,48 +282,6 @@ void CharacterMultiplayer::CallRpcSetAnimation(const std::string& name, bool val
 }
 void CharacterMultiplayer::CallRpcResumeAgent() { CallRpc(*this, msg::RpcResumeAgent); }
 
-// ---- synchronized state --------------------------------------------------------------------
-
-bool CharacterMultiplayer::OnSerialize(engine::BinaryWriter& w, bool initialState) {
-  if (initialState) {
-    engine::WriteVector3(w, clickedPosition);
-    engine::WriteVector3(w, currentTargetPosition);
-    w.WriteBool(goingToClickedPos);
-    return true;
-  }
-  const uint32_t dirty = syncVarDirtyBits();
-  bool wrote = false;
-  auto mask = [&] {
-    if (!wrote) w.WritePackedU32(dirty);
-    wrote = true;
-  };
-  if (dirty & syncbit::kClickedPosition) mask(), engine::WriteVector3(w, clickedPosition);
-  if (dirty & syncbit::kCurrentTargetPosition) mask(), engine::WriteVector3(w, currentTargetPosition);
-  if (dirty & syncbit::kGoingToClickedPos) mask(), w.WriteBool(goingToClickedPos);
-  if (!wrote) w.WritePackedU32(dirty);
-  return wrote;
-}
-
-void CharacterMultiplayer::OnDeserialize(engine::BinaryReader& r, bool initialState) {
-  Vector3 clicked = clickedPosition, targetPos = currentTargetPosition;
-  bool going = goingToClickedPos;
-  if (initialState) {
-    clicked = engine::ReadVector3(r);
-    targetPos = engine::ReadVector3(r);
-    going = r.ReadBool();
-  } else {
-    const uint32_t dirty = r.ReadPackedU32();
-    if (dirty & ~uint32_t{7}) r.Fail();
-    if (dirty & syncbit::kClickedPosition) clicked = engine::ReadVector3(r);
-    if (dirty & syncbit::kCurrentTargetPosition) targetPos = engine::ReadVector3(r);
-    if (dirty & syncbit::kGoingToClickedPos) going = r.ReadBool();
-  }
-  if (!r.Ok()) return;
-  clickedPosition = clicked;
-  currentTargetPosition = targetPos;
-  goingToClickedPos = going;
-}
-
 // ---- registration --------------------------------------------------------------------------
 
 void CharacterMultiplayer::RegisterMessages() {
@@ -350,7 +308,10 @@ void CharacterMultiplayer::Reflect(engine::Reflector<CharacterMultiplayer>& r) {
       .Field("castleStoppingDistance", &CharacterMultiplayer::castleStoppingDistance)
       .Field("dieParticles", &CharacterMultiplayer::dieParticles)
       .Field("unitType", &CharacterMultiplayer::unitType)
-      .Field("healthBarFill", &CharacterMultiplayer::healthBarFill);
+      .Field("healthBarFill", &CharacterMultiplayer::healthBarFill)
+      .Live("clickedPosition", &CharacterMultiplayer::clickedPosition)
+      .Live("currentTargetPosition", &CharacterMultiplayer::currentTargetPosition)
+      .Live("goingToClickedPos", &CharacterMultiplayer::goingToClickedPos);
 }
 
 }  // namespace game

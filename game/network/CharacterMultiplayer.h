@@ -74,13 +74,17 @@ class CharacterMultiplayer : public engine::NetworkBehaviour {
   void CallRpcSetAnimation(const std::string& name, bool value);
   void CallRpcResumeAgent();
 
-  bool OnSerialize(engine::BinaryWriter& w, bool initialState) override;
-  void OnDeserialize(engine::BinaryReader& r, bool initialState) override;
 
   static void RegisterMessages();
   static void Reflect(engine::Reflector<CharacterMultiplayer>& r);
 
+ protected:
+  /// Bits 1, 2 and 4, in that order.
+  std::span<const char* const> syncFields() const override { return kSyncFields; }
+
  private:
+  static constexpr const char* kSyncFields[] = {"clickedPosition", "currentTargetPosition", "goingToClickedPos"};
+
   void ActOnDestination(float dt);
   void HostDecisions();
   void Die();

@@ -140,11 +140,4 @@ void CallRpc(engine::NetworkBehaviour& self, const NetMessageDef<A...>& def, con
   self.SendRpcInternal(w, 0, def.name);
 }
 
-/// Synchronized state of a networked soldier: its dirty bits.
-namespace syncbit {
-inline constexpr uint32_t kClickedPosition = 1;
-inline constexpr uint32_t kCurrentTargetPosition = 2;
-inline constexpr uint32_t kGoingToClickedPos = 4;
-}  // namespace syncbit
-
 }  // namespace game

@@ -13,6 +13,7 @@
 #include "game/battle/Manager.h"
 #include "game/battle/RemoveNearbyFormationButtons.h"
 #include "game/battle/ResourceSpawner.h"
+#include "game/campaign/UnitColors.h"
 #include "game/presentation/GameSounds.h"
 #include "game/units/Grenade.h"
 
@@ -461,6 +462,8 @@ void VehicleCore::LeaveHulk(const engine::AssetRef<engine::Template>& tpl, bool 
   SpawnDeathExplosion(kLargeExplosion);
   if (!hulk) return;
   // The hulk fights on for the same side, so it takes the side before it starts.
+  // It also wears the side's colours, which only a spawner would set otherwise.
+  if (auto* colors = hulk->GetComponentInChildren<UnitColors>(true)) colors->IsEnemy = IsEnemy();
   auto* unit = hulk->GetComponent<BaseCharacter>();
   if (unit) {
     if (IsEnemy()) unit->SetIsEnemy();

@@ -15,6 +15,7 @@
 #include "game/battle/Manager.h"
 #include "game/battle/RemoveNearbyFormationButtons.h"
 #include "game/battle/ResourceSpawner.h"
+#include "game/campaign/UnitColors.h"
 #include "game/units/BaseCharacter.h"
 #include "game/vehicles/TankCharacter.h"
 #include "VehicleTest.h"
@@ -215,6 +216,8 @@ TEST_F(TankTest, DeathRunsOnceIntoAWreckOrAHulkThatFightsOn) {
       auto* hulk = GameModel::enemyTroopObjects[0]->GetComponent<TankCharacter>();
       ASSERT_NE(hulk, nullptr);
       EXPECT_TRUE(hulk->IsEnemy()) << "the hulk fights for the same side";
+      ASSERT_NE(hulk->GetComponent<game::UnitColors>(), nullptr);
+      EXPECT_TRUE(hulk->GetComponent<game::UnitColors>()->IsEnemy) << "and wears its colours";
     } else {
       EXPECT_TRUE(GameModel::enemyTroopObjects.empty()) << "a wreck is no unit";
     }
