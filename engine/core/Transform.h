@@ -14,11 +14,20 @@ enum class Space { World, Self };
 class Transform final : public Component {
  public:
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+  void SetLocalPosition(const Vector3& p) {
+    localPosition_ = p;
+    Moved();
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
+  void SetLocalRotation(const Quaternion& q) {
+    localRotation_ = glm::normalize(q);
+    Moved();
+  }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(const Vector3& s) { localScale_ = s; }
+  void SetLocalScale(const Vector3& s) {
+    localScale_ = s;
+    Moved();
+  }
 
   Vector3 position() const;
   void SetPosition(const Vector3& p);
@@ -66,6 +75,9 @@ class Transform final : public Component {
  private:
   friend class GameObject;
   friend class World;
+  /// Tells the world this transform (and so its subtree) moved, when a module follows moves.
+  void Moved();
+  uint64_t movedMark_ = 0;  // the world's move generation this transform was last noted in
   Vector3 localPosition_{0};
   Quaternion localRotation_{1, 0, 0, 0};
   Vector3 localScale_{1};

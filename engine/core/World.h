@@ -10,6 +10,7 @@
 #include <typeindex>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -159,6 +160,15 @@ class World {
   /// runs of one seed in one process log the same.
   bool FirstTime(const std::string& key) { return onceKeys_.insert(key).second; }
 
+  /// From now on, the world notes every transform whose position, rotation, scale or parent changes
+  /// (each once until taken), so a module that mirrors the scene (physics) visits only what moved.
+  void FollowMoves() { followMoves_ = true; }
+  /// The transforms noted since the last call, in the order they first moved; their subtrees moved too.
+  std::vector<Ref<Transform>> TakeMoved() {
+    ++movedGeneration_;
+    return std::exchange(moved_, {});
+  }
+
  private:
   friend class GameObject;
   friend class Component;
@@ -218,6 +228,10 @@ class World {
   std::unordered_map<std::type_index, WorldModule*> moduleIndex_;
   std::unordered_set<std::string> onceKeys_;
   bool shuttingDown_ = false;
+
+  bool followMoves_ = false;
+  uint64_t movedGeneration_ = 1;
+  std::vector<Ref<Transform>> moved_;
 };
 
 }  // namespace engine

@@ -97,7 +97,8 @@ void PhysicsScene::Moved(btCollisionObject& o, float distance) {
 
 // ---- set-up ----------------------------------------------------------------------------------
 
-PhysicsScene::PhysicsScene() {
+PhysicsScene::PhysicsScene(World& world) : world_(world) {
+  world_.FollowMoves();
   filter_.scene = this;
   // Units walk a few centimetres a step; stretching each box ahead of its motion spares the tree
   // a re-insert every step (the largest cost with a thousand moving units).
@@ -130,8 +131,20 @@ void PhysicsScene::Add(Collider& c) {
   e->collider = Ref<Collider>(&c);
   e->id = c.instanceId();
   e->objectId = c.gameObject().instanceId();
+  e->seq = nextSeq_++;
   colliderById_[e->id] = e.get();
+  collidersByObject_[e->objectId].push_back(e.get());
+  pending_.push_back(Ref<Transform>(&c.transform()));
   colliders_.push_back(std::move(e));
+}
+
+void PhysicsScene::Forget(ColliderEntry* e) {
+  colliderById_.erase(e->id);
+  auto it = collidersByObject_.find(e->objectId);
+  if (it == collidersByObject_.end()) return;
+  auto& list = it->second;
+  list.erase(std::remove(list.begin(), list.end(), e), list.end());
+  if (list.empty()) collidersByObject_.erase(it);
 }
 
 void PhysicsScene::Remove(Collider& c) {
@@ -139,7 +152,7 @@ void PhysicsScene::Remove(Collider& c) {
   if (it == colliderById_.end()) return;
   ColliderEntry* e = it->second;
   Unbuild(*e);
-  colliderById_.erase(it);
+  Forget(e);
   colliders_.erase(std::find_if(colliders_.begin(), colliders_.end(), [e](const auto& p) { return p.get() == e; }));
 }
 
@@ -162,6 +175,8 @@ void PhysicsScene::Add(Rigidbody& rb) {
   bodyById_[b->id] = b.get();
   bodies_.push_back(std::move(b));
   ++bodyGeneration_;
+  // The colliders at and under it now belong to it.
+  pending_.push_back(Ref<Transform>(&rb.transform()));
 }
 
 void PhysicsScene::Remove(Rigidbody& rb) {
@@ -177,6 +192,8 @@ void PhysicsScene::Remove(Rigidbody& rb) {
   bodyById_.erase(it);
   bodies_.erase(std::find_if(bodies_.begin(), bodies_.end(), [b](const auto& p) { return p.get() == b; }));
   ++bodyGeneration_;
+  // Its colliders fall to a body further up, or become static.
+  pending_.push_back(Ref<Transform>(&rb.transform()));
 }
 
 BodyEntry* PhysicsScene::FindBody(const Rigidbody* rb) const {
@@ -195,7 +212,7 @@ void PhysicsScene::DropDead() {
       continue;
     }
     Unbuild(**it);
-    colliderById_.erase((*it)->id);
+    Forget(it->get());
     it = colliders_.erase(it);
   }
   for (auto it = bodies_.begin(); it != bodies_.end();) {
@@ -213,19 +230,54 @@ void PhysicsScene::DropDead() {
     bodyById_.erase(b->id);
     it = bodies_.erase(it);
     ++bodyGeneration_;
+    syncAll_ = true;  // its object is gone: no telling which colliders it held
   }
 }
 
 void PhysicsScene::Sync() {
+  syncAll_ = true;
+  SyncMoved();
+}
+
+void PhysicsScene::SyncMoved() {
   bool dead = false;
+  // Bodies first: a MovePosition lands on the transform here, and counts as a move below.
   for (auto& b : bodies_) dead |= !SyncBody(*b);
   if (dead) DropDead();
-  dead = false;
-  for (auto& e : colliders_) dead |= !SyncCollider(*e);
-  if (dead) DropDead();
+  std::vector<Ref<Transform>> moved = world_.TakeMoved();
+  moved.insert(moved.end(), pending_.begin(), pending_.end());
+  pending_.clear();
+  SyncColliders(std::move(moved));
   for (auto& b : bodies_)
     if (b->compoundDirty) RebuildBody(*b, *b->rb.Get());
   retired_.clear();
+}
+
+void PhysicsScene::SyncColliders(std::vector<Ref<Transform>> moved) {
+  std::vector<ColliderEntry*> visit;
+  if (syncAll_) {
+    syncAll_ = false;
+    visit.reserve(colliders_.size());
+    for (auto& e : colliders_) visit.push_back(e.get());
+  } else {
+    std::vector<const Transform*> stack;
+    for (const Ref<Transform>& r : moved) {
+      if (const Transform* t = r.Get()) stack.push_back(t);
+      while (!stack.empty()) {
+        const Transform* n = stack.back();
+        stack.pop_back();
+        if (auto it = collidersByObject_.find(n->gameObject().instanceId()); it != collidersByObject_.end())
+          visit.insert(visit.end(), it->second.begin(), it->second.end());
+        stack.insert(stack.end(), n->children().begin(), n->children().end());
+      }
+    }
+    // The order of a full pass, so Bullet sees the same updates in the same order.
+    std::sort(visit.begin(), visit.end(), [](const ColliderEntry* a, const ColliderEntry* b) { return a->seq < b->seq; });
+    visit.erase(std::unique(visit.begin(), visit.end()), visit.end());
+  }
+  bool dead = false;
+  for (ColliderEntry* e : visit) dead |= !SyncCollider(*e);
+  if (dead) DropDead();
 }
 
 bool PhysicsScene::SyncBody(BodyEntry& b) {

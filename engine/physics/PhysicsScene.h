@@ -17,6 +17,7 @@
 namespace engine {
 
 class Rigidbody;
+class World;
 
 struct Pose {
   Vector3 position{0};
@@ -30,6 +31,7 @@ struct ColliderEntry {
   Ref<Collider> collider;
   uint64_t id = 0;        // the collider's instanceId
   uint64_t objectId = 0;  // its object's instanceId
+  uint64_t seq = 0;       // registration order
   BodyEntry* body = nullptr;
   uint64_t chainKey = 0;  // the parent chain the attachment was found for
   uint64_t bodyGeneration = ~0ull;
@@ -72,7 +74,7 @@ struct ContactPair {
 
 class PhysicsScene {
  public:
-  PhysicsScene();
+  explicit PhysicsScene(World& world);
   ~PhysicsScene();
 
   void Add(Collider& c);
@@ -82,6 +84,10 @@ class PhysicsScene {
 
   /// Follows the transforms: attachments, shapes, static and kinematic poses, teleports.
   void Sync();
+  /// The same for what changed since the last sync: every body, and the colliders on transforms
+  /// that moved (or whose parents did), were added, or sit under a body added or removed. A shape
+  /// or trigger flag changed on a collider that did not move waits for the next full Sync.
+  void SyncMoved();
   /// Velocities set and forces added since the last step, then one Bullet step of `dt`.
   void Step(float dt);
   /// Dynamic bodies write their transforms and velocities.
@@ -122,9 +128,15 @@ class PhysicsScene {
   void ApplyPending(BodyEntry& b, Rigidbody& rb);
   BodyEntry* FindBody(const Rigidbody* rb) const;
   void DropDead();
+  /// Drops a collider entry from the lookups (not from the list).
+  void Forget(ColliderEntry* e);
   /// A moved object's box in the broadphase; `distance` m since the last push.
   void Moved(btCollisionObject& o, float distance);
 
+  /// Visits the colliders at and under the transforms moved since the last sync, in registration order.
+  void SyncColliders(std::vector<Ref<Transform>> moved);
+
+  World& world_;
   Vector3 gravity_{0, -9.81f, 0};
   float stepDt_ = 0.02f;
   uint64_t bodyGeneration_ = 0;
@@ -138,6 +150,10 @@ class PhysicsScene {
 
   std::vector<std::unique_ptr<ColliderEntry>> colliders_;  // registration order
   std::unordered_map<uint64_t, ColliderEntry*> colliderById_;
+  std::unordered_map<uint64_t, std::vector<ColliderEntry*>> collidersByObject_;  // by object instanceId
+  uint64_t nextSeq_ = 0;
+  std::vector<Ref<Transform>> pending_;  // objects whose colliders need a look though nothing moved
+  bool syncAll_ = true;                  // the next sync visits every collider
   std::vector<std::unique_ptr<BodyEntry>> bodies_;
   std::unordered_map<uint64_t, BodyEntry*> bodyById_;
   // Shapes a compound may still point at until it is rebuilt.

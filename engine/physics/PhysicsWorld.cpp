@@ -58,13 +58,19 @@ void Send(const ContactPair& p, Phase phase) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(World&) : scene_(std::make_unique<PhysicsScene>()) {}
+PhysicsWorld::PhysicsWorld(World& world) : scene_(std::make_unique<PhysicsScene>(world)) {}
 
 PhysicsWorld::~PhysicsWorld() = default;
 
 Vector3 PhysicsWorld::gravity() const { return scene_->gravity(); }
 void PhysicsWorld::SetGravity(const Vector3& g) { scene_->SetGravity(g); }
 void PhysicsWorld::SyncTransforms() { scene_->Sync(); }
+
+void PhysicsWorld::SyncForQuery() {
+  if (!autoSyncTransforms) return;
+  if (fullSyncPerQuery) scene_->Sync();
+  else scene_->SyncMoved();
+}
 
 void PhysicsWorld::Add(Collider& c) { scene_->Add(c); }
 void PhysicsWorld::Remove(Collider& c) { scene_->Remove(c); }
@@ -106,14 +112,14 @@ bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, i
   if (dir == Vector3(0) || !(maxDistance > 0) || !std::isfinite(ray.origin.x) || !std::isfinite(ray.origin.y) ||
       !std::isfinite(ray.origin.z))
     return false;
-  if (autoSyncTransforms) scene_->Sync();
+  SyncForQuery();
   return scene_->Raycast(ray.origin, dir, maxDistance, layerMask, triggers == QueryTriggers::Collide, hit);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, int layerMask,
                                                    QueryTriggers triggers) {
   if (!(radius >= 0) || !std::isfinite(center.x) || !std::isfinite(center.y) || !std::isfinite(center.z)) return {};
-  if (autoSyncTransforms) scene_->Sync();
+  SyncForQuery();
   return scene_->OverlapSphere(center, radius, layerMask, triggers == QueryTriggers::Collide);
 }
 

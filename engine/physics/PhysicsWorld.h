@@ -41,11 +41,17 @@ class PhysicsWorld final : public WorldModule {
 
   Vector3 gravity() const;  ///< m/s², (0, -9.81, 0) unless set
   void SetGravity(const Vector3& g);
-  /// Brings the scene up to the transforms as they are now (O(colliders)).
+  /// Brings the scene up to the transforms and colliders as they are now (O(colliders)); the
+  /// fixed step does this first.
   void SyncTransforms();
-  /// Queries call SyncTransforms first. A caller making many queries in a row, with nothing
-  /// moving between them, may switch this off and sync once itself.
+  /// Queries first bring the scene up to what moved since the last sync: transforms (position,
+  /// rotation, scale, parent) and colliders and bodies coming and going, costing only what moved.
+  /// A collider's size, centre or trigger flag changed with nothing moved waits for the next full
+  /// sync. A caller may switch this off and sync itself.
   bool autoSyncTransforms = true;
+  /// Queries sync the whole scene, as SyncTransforms does; for checking the moved-only sync
+  /// against it (a process-wide switch, read at each query).
+  static inline bool fullSyncPerQuery = false;
 
   bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, QueryTriggers triggers);
   std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask, QueryTriggers triggers);
@@ -58,6 +64,7 @@ class PhysicsWorld final : public WorldModule {
 
  private:
   void Dispatch();
+  void SyncForQuery();
   std::unique_ptr<PhysicsScene> scene_;
 };
 

@@ -123,7 +123,41 @@ TEST_F(Queries, SeeTransformsMovedSinceTheLastStep) {
   EXPECT_NEAR(hit.distance, 19, 1e-3f);
 }
 
-TEST_F(Queries, ColliderFieldsChangedByTheGameTakeEffect) {
+// Between steps a query looks only at what moved; it must still see everything a move reaches.
+TEST_F(Queries, SeeMovesThroughParentsReparentingAndBodiesComingAndGoing) {
+  GameObject* holder = Object("Holder", Vector3(10, 0, 0));
+  GameObject* post = Object("Post", Vector3(10, 0, 3), &holder->transform());
+  post->AddComponent<BoxCollider>();
+  Frames(1);
+  const Ray ray{Vector3(0), Vector3(0, 0, 1)};
+  const auto first = [&] {
+    RaycastHit hit;
+    return Physics::Raycast(ray, hit, kFar, kDefaultRaycastLayers, QueryTriggers::Ignore) ? hit : RaycastHit{};
+  };
+  w().Find("Wall")->transform().SetParent(nullptr);  // a no-op re-parent moves nothing
+  holder->transform().SetPosition(Vector3(0));  // the post, a child, comes onto the ray at z 3
+  EXPECT_NEAR(first().distance, 2.5f, 1e-3f);
+  EXPECT_EQ(first().gameObject(), post);
+  holder->transform().SetLocalScale(Vector3(1, 1, 3));  // the post now starts at z 7.5
+  EXPECT_EQ(first().gameObject()->name, "Wall");
+  post->transform().SetParent(nullptr, false);  // local z 3 is world z 3 again, unscaled
+  EXPECT_EQ(first().gameObject(), post);
+  auto* hull = holder->AddComponent<BoxCollider>();
+  hull->center = Vector3(5, 0, 0);  // off the ray
+  Rigidbody* rb = Body(hull, true);  // a body on the old parent
+  post->transform().SetParent(&holder->transform());
+  EXPECT_EQ(first().rigidbody(), rb);
+  rb->SetEnabled(false);  // the post is a static collider again
+  EXPECT_EQ(first().gameObject(), post);
+  EXPECT_EQ(first().rigidbody(), nullptr);
+  auto* late = Box("Late", Vector3(0, 0, 1))->gameObject().GetComponent<BoxCollider>();
+  EXPECT_EQ(first().collider, late);
+  // The same answers as a whole-scene sync would give.
+  w().Module<PhysicsWorld>().SyncTransforms();
+  EXPECT_EQ(first().collider, late);
+}
+
+TEST_F(Queries, ColliderFieldsChangedByTheGameTakeEffectAtTheNextSync) {
   Frames(1);
   auto* wall = w().Find("Wall")->GetComponent<BoxCollider>();
   auto* trigger = w().Find("Trigger")->GetComponent<BoxCollider>();
@@ -131,12 +165,17 @@ TEST_F(Queries, ColliderFieldsChangedByTheGameTakeEffect) {
   RaycastHit hit;
   trigger->isTrigger = false;
   trigger->size = Vector3(1, 1, 2);
+  // Nothing moved: a query looks at no collider, and the trigger is still one.
+  ASSERT_TRUE(Physics::Raycast(ray, hit, kFar, kDefaultRaycastLayers, QueryTriggers::Ignore));
+  EXPECT_EQ(hit.gameObject()->name, "Wall");
+  w().Module<PhysicsWorld>().SyncTransforms();
   ASSERT_TRUE(Physics::Raycast(ray, hit, kFar, kDefaultRaycastLayers, QueryTriggers::Ignore));
   EXPECT_EQ(hit.collider, trigger);
   EXPECT_NEAR(hit.distance, 2, 1e-3f);
   trigger->isTrigger = true;
   wall->center = Vector3(0, 0, -1);
   wall->gameObject().layer = 0;
+  Frames(1);  // each step starts with a full sync
   ASSERT_TRUE(Physics::Raycast(ray, hit, kFar, 1 << 0, QueryTriggers::Ignore));
   EXPECT_EQ(hit.collider, wall);
   EXPECT_NEAR(hit.distance, 3.5f, 1e-3f);
