@@ -163,7 +163,7 @@ int RunBattle(const BattleOptions& options, BattleResult& result, std::ostream* 
     const int startGold = GameModel::gold;
     auto open = [&](int troop) {
       const auto* b = UnitButton(world, troop);
-      return b && options.level >= b->_neededLevel;
+      return b && GameModel::UnlockLevel() >= b->_neededLevel;
     };
     if (!options.army.empty()) {
       for (const auto& [kind, count] : options.army) {

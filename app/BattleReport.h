@@ -31,7 +31,7 @@ struct BattleOptions {
 
 /// Sounds the battle played, by kind of clip.
 struct BattleResult {
-  std::string outcome;  ///< "victory", "defeat" or "undecided"
+  std::string outcome;  ///< "victory", "defeat", "no enemy" (the enemy fielded nothing) or "undecided"
   double battleTime = 0;  ///< battle seconds from play to the outcome
   int kills = 0;          ///< enemy units that died
   int losses = 0;         ///< player units that died

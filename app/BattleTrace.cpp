@@ -44,7 +44,7 @@ BattleTrace::~BattleTrace() {
   if (!attached_) return;
   for (engine::Event* e : {&GameModel::onPlayerAttack, &GameModel::onPlayerDefend, &GameModel::onPlayerHalt,
                            &GameModel::onEnemyAttack, &GameModel::onEnemyDefend, &GameModel::onBattleWon,
-                           &GameModel::onBattleLost})
+                           &GameModel::onBattleLost, &GameModel::onBattleVoid})
     e->Remove(kKey);
 }
 
@@ -61,6 +61,10 @@ void BattleTrace::Attach() {
   GameModel::onBattleWon.Add(kKey, [this] {
     outcome_ = "victory";
     Write("outcome", "\"result\": \"victory\"");
+  });
+  GameModel::onBattleVoid.Add(kKey, [this] {
+    outcome_ = "no enemy";
+    Write("outcome", "\"result\": \"no enemy\"");
   });
   GameModel::onBattleLost.Add(kKey, [this] {
     outcome_ = "defeat";

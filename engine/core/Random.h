@@ -41,10 +41,12 @@ class SeededRandom final : public RandomStream {
   uint64_t inc_ = 0;
 };
 
-/// A stream that answers from a script, so a test fixes each draw. Real draws take the next
-/// scripted value (a whole number is used as is); whole-number draws take the next whole
-/// number, or map a scripted real in [0, 1] onto the range. An empty script answers 0 and
-/// counts the draw as unscripted.
+/// A stream that answers from a script, so a test fixes each draw. A scripted whole number is
+/// the drawn value itself; a scripted real is where in the range the draw falls (0 at the first
+/// end, 1 at the second; for Value() the value itself). A scripted value the draw could never
+/// give (a whole number outside the range, a real outside [0, 1]) throws std::out_of_range
+/// naming the call, the range and the value, which fails the test. An empty script answers the
+/// range's first end (0 for Value()) and counts the draw as unscripted.
 class ScriptedRandom final : public RandomStream {
  public:
   ScriptedRandom& Real(float v) { script_.emplace_back(v); return *this; }

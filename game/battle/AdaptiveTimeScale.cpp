@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/JsonCodec.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderModule.h"
 #include "game/battle/GameModel.h"
+#include "game/presentation/HUDFPS.h"
 
 namespace game {
 
@@ -20,8 +20,9 @@ void AdaptiveTimeScale::Reflect(engine::Reflector<AdaptiveTimeScale>& r) {
 }
 
 void AdaptiveTimeScale::Start() {
+  // Marked done only once the samples are in: the first battle scene of a process goes on to the
+  // colour selection before a second has passed, and its pending samples die with it.
   if (checked) return;
-  checked = true;
   Invoke("Sample1", 1);
   Invoke("Sample2", 1.5f);
   Invoke("Sample3", 2);
@@ -29,21 +30,19 @@ void AdaptiveTimeScale::Start() {
 
 float AdaptiveTimeScale::ReadFps() const {
   const engine::GameObject* readout = _fps.Get();
-  if (!readout) return 0;
-  for (const engine::Component* c : readout->GetComponents<engine::Component>()) {
-    const engine::FieldInfo* field = c->typeInfo() ? c->typeInfo()->FindField("fps") : nullptr;
-    if (!field) continue;
-    const engine::Json value = engine::WriteField(*field, *c);
-    return value.is_number() ? value.get<float>() : 0.f;
-  }
-  return 0;
+  const HUDFPS* hud = readout ? readout->GetComponent<HUDFPS>() : nullptr;
+  return hud ? hud->fps : 0.f;
 }
 
 void AdaptiveTimeScale::Sample1() { sample1 = ReadFps(); }
 void AdaptiveTimeScale::Sample2() { sample2 = ReadFps(); }
 
 void AdaptiveTimeScale::Sample3() {
+  if (checked) return;  // a second battle scene loaded in the same frame
   sample3 = ReadFps();
+  checked = true;
+  engine::Debug::Log("AdaptiveTimeScale: frame rate samples " + std::to_string(sample1) + ", " +
+                     std::to_string(sample2) + ", " + std::to_string(sample3));
   Evaluate();
 }
 

@@ -9,20 +9,21 @@ namespace game {
 
 class AdaptiveTimeScale : public engine::Component {
  public:
-  /// The object of the frame-rate readout; the "fps" field (frames per second) of its first
-  /// component that has one is read by name.
+  /// The object of the frame-rate readout (its HUDFPS's fps is read).
   engine::Ref<engine::GameObject> _fps;
   int threshold = 25;  ///< an average below this marks the device slow
   float sample1 = 0, sample2 = 0, sample3 = 0;
 
-  static inline bool checked = false;  ///< the check already ran in this process
+  /// The check ran in this process: set when the last sample is taken, so a battle scene left
+  /// before then leaves the check to the next one.
+  static inline bool checked = false;
 
   void Sample1();
   void Sample2();
   void Sample3();
   /// Applies the slow-device settings when the average of the samples is below the threshold.
   void Evaluate();
-  /// The readout's value now; 0 without a readout.
+  /// The readout's fps now; 0 without a readout.
   float ReadFps() const;
 
   static void ResetStatics() { checked = false; }

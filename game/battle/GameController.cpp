@@ -129,6 +129,7 @@ void GameController::OnBattlePlay() {
   Invoke("StartAttack", kAttackDelay);
   SetCameraControls(true);
   checkTimer_ = 0;
+  enemySeen_ = !GameModel::enemyTroops.empty();
   currentStep_ = &GameController::VictoryCheckStep;
   if (GameSounds* sounds = GameSounds::Instance.Get()) sounds->BattleStartSound(1.5f);
 }
@@ -139,11 +140,19 @@ void GameController::StartAttack() {
 }
 
 void GameController::VictoryCheckStep() {
+  // The army's units take the field within a frame or two of play; watching every frame, none
+  // can come and go unseen between two checks.
+  if (!GameModel::enemyTroops.empty()) enemySeen_ = true;
   checkTimer_ += Time::deltaTime();
   if (!(checkTimer_ > kCheckInterval)) return;
   checkTimer_ = 0;
-  // Victory first: with both lists empty at one check the battle is won.
-  if (GameModel::enemyTroops.empty() || forcedWin_) {
+  // Victory first: with both lists empty at one check the battle is won, unless the enemy never
+  // fielded anyone, which is no victory at all.
+  if (forcedWin_) {
+    SetVictory();
+  } else if (GameModel::enemyTroops.empty() && !enemySeen_) {
+    SetNoEnemy();
+  } else if (GameModel::enemyTroops.empty()) {
     SetVictory();
   } else if (GameModel::PlayerTroops.empty()) {
     SetYouLost();
@@ -174,6 +183,16 @@ void GameController::SetYouLost() {
   Invoke("SetYouLostUI", 2);
   Invoke("ReloadLevel", 2.5f);
   GameModel::RaiseBattleLost();
+  currentStep_ = &GameController::IdleStep;
+}
+
+void GameController::SetNoEnemy() {
+  // A fault of the army data, not of the player: the level stays, the battle starts over.
+  engine::Debug::LogError("GameController: the enemy army of level " + std::to_string(GameModel::GetLevel()) +
+                          " fielded no unit; the battle counts neither as won nor as lost");
+  Time::SetTimeScale(1);
+  Invoke("ReloadLevel", 2.5f);
+  GameModel::RaiseBattleVoid();
   currentStep_ = &GameController::IdleStep;
 }
 

@@ -75,11 +75,13 @@ class GameController : public engine::Component {
   void IdleStep() {}
   void SetVictory();
   void SetYouLost();
+  void SetNoEnemy();
   void SetCameraControls(bool enabled);
 
   void (GameController::*currentStep_)() = &GameController::IdleStep;
   float checkTimer_ = 0;
   bool forcedWin_ = false;
+  bool enemySeen_ = false;  ///< an enemy has been on the field since play
 };
 
 }  // namespace game

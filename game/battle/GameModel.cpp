@@ -62,6 +62,7 @@ void GameModel::RaiseBattleLost() {
   onBattleLost.Raise();
 }
 
+void GameModel::RaiseBattleVoid() { onBattleVoid.Raise(); }
 void GameModel::RaiseBattleSceneStarted() { onBattleSceneStarted.Raise(); }
 void GameModel::RaiseLocationPressed() { onLocationPressed.Raise(); }
 
@@ -155,7 +156,7 @@ void GameModel::RestoreProcessStartState() {
   playerCommand = enemyCommand = ArmyCommand::Defend;
   for (engine::Event* e : {&onPlayerCommandChanged, &onPlayerAttack, &onPlayerDefend, &onPlayerHalt,
                            &onEnemyCommandChanged, &onEnemyAttack, &onEnemyDefend, &onBattleLost, &onLocationPressed,
-                           &onBattleWon, &onBattleSceneStarted})
+                           &onBattleWon, &onBattleVoid, &onBattleSceneStarted})
     e->Clear();
   ReplaceUnitLists();
   locationInfo.reset();

@@ -3,6 +3,7 @@
 // accessors. All static; it lives for the whole process and survives scene changes.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,8 @@ class GameModel {
   static inline engine::Event onBattleLost;
   static inline engine::Event onLocationPressed;
   static inline engine::Event onBattleWon;
+  /// The battle ended without an enemy ever taking the field: neither won nor lost.
+  static inline engine::Event onBattleVoid;
   static inline engine::Event onBattleSceneStarted;
 
   // The unit lists exist, empty, from process start; ResetBattleState replaces each with a new
@@ -88,6 +91,9 @@ class GameModel {
   static int GetLevel();
   static constexpr int kMaxLevel = 9999;
   static void SetLevel(int level);
+  /// The level troops and tabs open at: the stored level, where a stored 0 (the campaign map's
+  /// first zone) opens what level 1 opens.
+  static int UnlockLevel() { return std::max(GetLevel(), 1); }
   static float GetZoom();
   static void SetZoom(float zoom);
   static int GetPlayerColor();
@@ -113,6 +119,7 @@ class GameModel {
   // Battle events.
   static void RaiseBattleWon();
   static void RaiseBattleLost();
+  static void RaiseBattleVoid();
   static void RaiseBattleSceneStarted();
   static void RaiseLocationPressed();
 

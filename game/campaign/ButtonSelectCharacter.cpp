@@ -12,7 +12,7 @@ namespace game {
 int ButtonSelectCharacter::DisplayedPrice(int price) { return GameUI::DisplayedGold(price); }
 
 void ButtonSelectCharacter::OnEnable() {
-  const int level = GameModel::GetLevel();
+  const int level = GameModel::UnlockLevel();
   if (level + kHiddenBeyondLevels < _neededLevel) {
     // Hidden buttons never register: the deactivation has just run OnDisable.
     gameObject().SetActive(false);
@@ -30,7 +30,7 @@ void ButtonSelectCharacter::OnEnable() {
 void ButtonSelectCharacter::AttachToArmy() {
   if (CharacterManager* army = CharacterManager::Instance.Get())
     army->UnitSelectAction.Add(this, &ButtonSelectCharacter::RefreshSelection);
-  if (GameModel::GetLevel() < _neededLevel) {
+  if (GameModel::UnlockLevel() < _neededLevel) {
     // One group is enough however often the button is enabled again.
     auto* group = GetComponent<engine::CanvasGroup>();
     if (!group) group = gameObject().AddComponent<engine::CanvasGroup>();

@@ -10,7 +10,7 @@
 namespace game {
 
 void EnableTabOnLevel::Start() {
-  if (GameModel::GetLevel() >= _neededLevel) return;
+  if (GameModel::UnlockLevel() >= _neededLevel) return;
   const engine::Color faded{1, 1, 1, 0.3f};
   if (auto* button = GetComponent<engine::Button>()) button->interactable = false;
   // The tab's own background keeps its look; what it shows is faded.

@@ -20,9 +20,14 @@ void NotificationUI::Start() {
 
 void NotificationUI::ShowNotification(std::string text) {
   if (engine::Text* label = _text.Get()) label->text = std::move(text);
+  engine::GameObject* window = _window.Get();
+  if (!window) {
+    // Nothing the player could press OK on: standing the battle still would hang it.
+    engine::Debug::LogOnce("notification-no-window", "NotificationUI: no window on " + name());
+    return;
+  }
   engine::Time::SetTimeScale(0);
-  if (engine::GameObject* window = _window.Get()) window->SetActive(true);
-  else engine::Debug::LogOnce("notification-no-window", "NotificationUI: no window on " + name());
+  window->SetActive(true);
 }
 
 void NotificationUI::OnButtonOk() {

@@ -17,7 +17,8 @@ class NotificationUI : public engine::Component {
 
   static inline engine::Ref<NotificationUI> Instance;
 
-  /// Shows `text` and sets the time scale to 0; a second message replaces the first.
+  /// Shows `text` and sets the time scale to 0; a second message replaces the first. Without a
+  /// window it only logs and leaves time alone, since nothing could resume the battle.
   void ShowNotification(std::string text);
   /// Hides the window and sets the time scale to 1, whatever it was before.
   void OnButtonOk();

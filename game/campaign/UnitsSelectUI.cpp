@@ -11,7 +11,7 @@ namespace game {
 
 void UnitsSelectUI::Start() {
   Instance = this;
-  const int level = GameModel::GetLevel();
+  const int level = GameModel::UnlockLevel();
   // A button without an unlock level has nothing to compare with and is left as authored.
   const size_t n = std::min(_unitsButtons.size(), _unitUnlockLevel.size());
   for (size_t i = 0; i < n; ++i) {

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include <unistd.h>
@@ -11,6 +12,9 @@
 #include "app/BattleReport.h"
 #include "app/BattleTrace.h"
 #include "app/Cli.h"
+#include "engine/core/World.h"
+#include "game/battle/AdaptiveTimeScale.h"
+#include "game/battle/GameModel.h"
 
 namespace {
 
@@ -114,6 +118,54 @@ TEST(BattleReportTest, BattleFramesAndWallTimeAreApartFromSetup) {
   EXPECT_GE(frameSeconds * 1.5, result.battleTime - 0.25);
   EXPECT_GT(result.setupWallSeconds, 0);
   EXPECT_GT(result.battleWallSeconds, 0);
+}
+
+TEST(BattleReportTest, StoredLevelZeroOpensTheFirstLevelsTroops) {
+  // 0 is what the campaign map stores for its first zone.
+  std::set<std::string> kinds[2];  // the gold differs (level 1 halves it), the troops do not
+  for (int level = 0; level <= 1; ++level) {
+    varndel::BattleOptions options;
+    options.level = level;
+    options.timeLimit = 1;
+    varndel::BattleResult result;
+    std::ostringstream err;
+    ASSERT_EQ(varndel::RunBattle(options, result, nullptr, err), varndel::kOk) << "level " << level << ": " << err.str();
+    for (const auto& [kind, n] : result.placed) kinds[level].insert(kind);
+  }
+  EXPECT_FALSE(kinds[0].empty());
+  EXPECT_EQ(kinds[0], kinds[1]);
+}
+
+TEST(BattleReportTest, AdaptiveCheckRunsInTheBattleThatPlays) {
+  // A fresh process: the first "Game" goes on to the colour selection, which comes back to
+  // "Game"; that second scene is the one that measures.
+  varndel::BattleOptions options;
+  options.level = 3;
+  options.timeLimit = 4;
+  struct Seen {
+    bool colourChosen = false, checked = false;
+    float samples[3] = {0, 0, 0};
+    float battleTimeScale = 0;
+  } seen;
+  options.afterBattleFrame = [&](engine::World& world) {
+    const auto* check = world.FindObjectOfType<game::AdaptiveTimeScale>();
+    seen.colourChosen = game::GameModel::IsPlayerColorChosen();
+    seen.checked = game::AdaptiveTimeScale::checked;
+    if (check) {
+      seen.samples[0] = check->sample1;
+      seen.samples[1] = check->sample2;
+      seen.samples[2] = check->sample3;
+    }
+    seen.battleTimeScale = game::GameModel::battleTimeScale;
+  };
+  varndel::BattleResult result;
+  std::ostringstream err;
+  ASSERT_EQ(varndel::RunBattle(options, result, nullptr, err), varndel::kOk) << err.str();
+  EXPECT_TRUE(seen.colourChosen);
+  EXPECT_TRUE(seen.checked);
+  // The world's clock runs at 60 frames a game second, a fast device: the pace stays.
+  for (float sample : seen.samples) EXPECT_NEAR(sample, 60, 1) << "the readout's fps is read";
+  EXPECT_EQ(seen.battleTimeScale, 1.5f);
 }
 
 TEST(BattleReportTest, EnemyKindsKeepTheirOwnDigits) {

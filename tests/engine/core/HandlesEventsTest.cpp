@@ -1,6 +1,8 @@
 // Handles across destroy and slot reuse; events with removal and destruction during a raise.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -153,6 +155,53 @@ TEST(RandomTest, ScriptedStreamAnswersFromItsScript) {
   EXPECT_EQ(r.unscriptedDraws(), 0);
   EXPECT_EQ(r.Value(), 0.f);
   EXPECT_EQ(r.unscriptedDraws(), 1);
+}
+
+TEST(RandomTest, ScriptedStreamRejectsValuesOutsideTheRangeAskedFor) {
+  struct Case {
+    const char* what;
+    std::function<void(ScriptedRandom&)> script;
+    std::function<void(ScriptedRandom&)> draw;
+    std::string message;  // empty: the draw is accepted
+  };
+  const Case cases[] = {
+      {"low end", [](ScriptedRandom& r) { r.Int(2); }, [](ScriptedRandom& r) { r.Range(2, 4); }, ""},
+      {"high end", [](ScriptedRandom& r) { r.Int(4); }, [](ScriptedRandom& r) { r.Range(4, 2); }, ""},
+      {"below", [](ScriptedRandom& r) { r.Int(1); }, [](ScriptedRandom& r) { r.Range(2, 4); },
+       "Range(2, 4) drew the scripted value 1, which lies outside the range [2, 4]"},
+      {"above", [](ScriptedRandom& r) { r.Int(5); }, [](ScriptedRandom& r) { r.Range(2, 4); },
+       "Range(2, 4) drew the scripted value 5"},
+      {"exclusive end", [](ScriptedRandom& r) { r.Int(5); }, [](ScriptedRandom& r) { r.Index(5); },
+       "Range(0, 4) drew the scripted value 5"},
+      {"fraction above 1", [](ScriptedRandom& r) { r.Real(1.5f); }, [](ScriptedRandom& r) { r.Range(2, 4); },
+       "Range(2, 4) drew the scripted value 1.5, which lies outside the range [0, 1] (the fraction"},
+      {"real range, whole value", [](ScriptedRandom& r) { r.Int(7); },
+       [](ScriptedRandom& r) { r.Range(0.5f, 7.f); }, ""},
+      {"real range, whole value outside", [](ScriptedRandom& r) { r.Int(8); },
+       [](ScriptedRandom& r) { r.Range(0.5f, 7.f); },
+       "Range(0.5f, 7f) drew the scripted value 8, which lies outside the range [0.5, 7]"},
+      {"real range, fraction below 0", [](ScriptedRandom& r) { r.Real(-0.25f); },
+       [](ScriptedRandom& r) { r.Range(1.f, 3.f); }, "Range(1f, 3f) drew the scripted value -0.25"},
+      {"value above 1", [](ScriptedRandom& r) { r.Real(1.01f); }, [](ScriptedRandom& r) { r.Value(); },
+       "Value() drew the scripted value 1.01"},
+      {"value, whole 2", [](ScriptedRandom& r) { r.Int(2); }, [](ScriptedRandom& r) { r.Value(); },
+       "Value() drew the scripted value 2"},
+  };
+  for (const Case& c : cases) {
+    ScriptedRandom r;
+    c.script(r);
+    std::string thrown;
+    try {
+      c.draw(r);
+    } catch (const std::out_of_range& e) {
+      thrown = e.what();
+    }
+    if (c.message.empty()) {
+      EXPECT_EQ(thrown, "") << c.what;
+    } else {
+      EXPECT_NE(thrown.find(c.message), std::string::npos) << c.what << ": " << thrown;
+    }
+  }
 }
 
 TEST(MathTest, EulerRoundTripAndDirections) {

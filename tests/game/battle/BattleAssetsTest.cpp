@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 #include "engine/core/JsonCodec.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Prefs.h"
 #include "engine/assets/SceneManager.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Random.h"
 #include "game/battle/EnemySpawnPoint.h"
 #include "game/battle/GameController.h"
 #include "game/battle/GameModel.h"
+#include "game/battle/UnitsRegistry.h"
 #include "game/campaign/ColorSelectController.h"
 #include "game/presentation/MaterialsSettings.h"
 #include "support/GameTest.h"
@@ -49,6 +53,41 @@ TEST_F(BattleAssetsTest, EnemyArmiesLoadAndGrowWithTheLevel) {
     EXPECT_GT(expected, previousExpected) << path << ": the expected army grows with the level";
     previousExpected = expected;
   }
+}
+
+TEST_F(BattleAssetsTest, EveryLevelsArmyFieldsAUnitWhateverTheSeed) {
+  // Every kind an enemy roster can pick has its template, so no pick is skipped...
+  UnitsRegistry::Init();
+  for (const auto& roster : {UnitsRegistry::EasyUnits, UnitsRegistry::EasyUnitsTanks, UnitsRegistry::MediumUnits,
+                             UnitsRegistry::HardUnits})
+    for (UnitType kind : *roster)
+      EXPECT_TRUE(Resources::Exists<Template>(UnitTemplatePath(kind))) << UnitTemplatePath(kind);
+  // ...and the shipped armies, spawned for real over many seeds, always field someone (a light
+  // stand-in unit keeps it quick; the removal draws are the army's own).
+  auto light = std::make_shared<Template>();
+  std::string error;
+  ASSERT_TRUE(ParseObjectDesc(Json::parse(R"({"name": "Stand-in", "components": [{"type": "BaseCharacter"}]})"),
+                              light->root, "stand-in", "", "", error))
+      << error;
+  for (int level = 0; level <= 28; ++level) {
+    Prefs::SetInt(GameModel::LEVEL, level);
+    auto army = Resources::Load<Template>("EnemyArmies/EnemyArmyLevel" + std::to_string(level));
+    ASSERT_TRUE(army);
+    Resources::Add<Template>(UnitTemplatePath(UnitType::DarkTankM3A3), light);
+    UnitsRegistry::CurrentUnits = std::make_shared<const std::vector<UnitType>>(std::vector{UnitType::DarkTankM3A3});
+    for (uint64_t seed = 1; seed <= 60; ++seed) {
+      w().SetRandom(std::make_unique<SeededRandom>(seed * 7919 + static_cast<uint64_t>(level)));
+      GameModel::enemyTroops.clear();
+      GameObject* spawned = Instantiate(*army, Vector3(100, 0, 0), math::Identity());
+      Frames(12);  // every point spawns within 0.1 s
+      EXPECT_FALSE(GameModel::enemyTroops.empty()) << "level " << level << ", seed " << seed;
+      for (const auto& unit : GameModel::enemyTroops)
+        if (Transform* t = unit.Get()) w().DestroyImmediate(&t->gameObject());
+      if (spawned) w().DestroyImmediate(spawned);
+    }
+    Resources::ClearCache();
+  }
+  UnitsRegistry::CurrentUnits = nullptr;
 }
 
 TEST_F(BattleAssetsTest, ScenesLoad) {

@@ -20,6 +20,7 @@
 #include "game/battle/GameModel.h"
 #include "game/battle/Inertia.h"
 #include "game/battle/Manager.h"
+#include "game/presentation/HUDFPS.h"
 #include "game/services/AnalyticsLog.h"
 #include "game/services/InterstitialIntegration.h"
 #include "game/services/PrivacyPolicy.h"
@@ -214,33 +215,42 @@ TEST_F(GameControllerTest, OutcomeAtACheck) {
   struct Case {
     bool playersLeft, enemiesLeft, forced;
     const char* outcome;
+    bool enemyFielded = true;
   } cases[] = {{true, true, false, "none"},
                {true, false, false, "won"},
                {false, true, false, "lost"},
                {false, false, false, "won"},
-               {true, true, true, "won"}};
+               {true, true, true, "won"},
+               // An army that fielded nobody is no victory, and the level stays.
+               {true, false, false, "void", false},
+               {false, false, false, "void", false}};
   for (const Case& k : cases) {
     GameController::ResetStatics();
     Prefs::SetInt("LEVEL", 7);
     GameController* c = Controller();
     GameModel::PlayerTroops.emplace_back(Unit("Soldier"));
-    GameModel::enemyTroops.emplace_back(Unit("Enemy"));
+    if (k.enemyFielded) GameModel::enemyTroops.emplace_back(Unit("Enemy"));
     std::string outcome = "none";
     GameModel::onBattleWon.Add(c, [&] { outcome = "won"; });
     GameModel::onBattleLost.Add(c, [&] { outcome = "lost"; });
+    GameModel::onBattleVoid.Add(c, [&] { outcome = "void"; });
     c->OnBattlePlay();
     if (!k.playersLeft) GameModel::PlayerTroops.clear();
     if (!k.enemiesLeft) GameModel::enemyTroops.clear();
     if (k.forced) c->OnButtonWin();
     RunScaled(2.05);
-    EXPECT_EQ(outcome, k.outcome) << k.playersLeft << k.enemiesLeft << k.forced;
+    EXPECT_EQ(outcome, k.outcome) << k.playersLeft << k.enemiesLeft << k.forced << k.enemyFielded;
     EXPECT_EQ(GameModel::GetLevel(), std::string(k.outcome) == "won" ? 8 : 7);
     if (std::string(k.outcome) == "lost") {
       EXPECT_FLOAT_EQ(Time::timeScale(), 1) << "a defeat slows the battle at once";
       EXPECT_TRUE(InterstitialIntegration::AllowShowInterstitial);
     }
+    if (std::string(k.outcome) != "none") {
+      EXPECT_EQ(c->step(), GameController::Step::Idle);
+    }
     GameModel::onBattleWon.Remove(c);
     GameModel::onBattleLost.Remove(c);
+    GameModel::onBattleVoid.Remove(c);
     w().DestroyImmediate(&c->gameObject());
   }
 }
@@ -380,14 +390,14 @@ struct AdaptiveTimeScaleTest : GameControllerTest {
   ~AdaptiveTimeScaleTest() override { AdaptiveTimeScale::ResetStatics(); }
 };
 
-// A stand-in readout with the field the check reads by name.
-struct FakeReadout : Component {
-  float fps = 0;
-  static void Reflect(Reflector<FakeReadout>& r) { r.Field("fps", &FakeReadout::fps); }
-};
+// A readout without a text to show on stops measuring, so the fps a test sets stays.
+HUDFPS* Readout(GameObject* o, float fps) {
+  auto* readout = o->AddComponent<HUDFPS>();
+  readout->fps = fps;
+  return readout;
+}
 
 TEST_F(AdaptiveTimeScaleTest, SlowDeviceDropsResolutionAndBattlePace) {
-  TypeRegistry::Instance().Register<FakeReadout>("FakeReadout");
   struct Case {
     float fps;
     bool slow;
@@ -398,8 +408,7 @@ TEST_F(AdaptiveTimeScaleTest, SlowDeviceDropsResolutionAndBattlePace) {
     Screen::SetResolution(1920, 1080);
     QualitySettings::Current().antiAliasing = 4;
     GameObject* o = w().CreateObject("FPS");
-    auto* readout = o->AddComponent<FakeReadout>();
-    readout->fps = k.fps;
+    Readout(o, k.fps);
     o->AddComponent<AdaptiveTimeScale>()->_fps = o;
     w().RunFor(2.1f);
     EXPECT_EQ(GameModel::battleTimeScale, k.slow ? 1.f : 1.5f) << k.fps;
@@ -411,11 +420,26 @@ TEST_F(AdaptiveTimeScaleTest, SlowDeviceDropsResolutionAndBattlePace) {
   // Once a process: a second battle scene does not measure again.
   GameModel::battleTimeScale = 1.5f;
   GameObject* o = w().CreateObject("FPS");
-  auto* readout = o->AddComponent<FakeReadout>();
-  readout->fps = 10;
+  Readout(o, 10);
   o->AddComponent<AdaptiveTimeScale>()->_fps = o;
   w().RunFor(2.1f);
   EXPECT_EQ(GameModel::battleTimeScale, 1.5f);
+}
+
+TEST_F(AdaptiveTimeScaleTest, ABattleSceneLeftBeforeTheSamplesLeavesTheCheckToTheNext) {
+  GameModel::battleTimeScale = 1.5f;
+  GameObject* first = w().CreateObject("FPS");
+  Readout(first, 10);
+  first->AddComponent<AdaptiveTimeScale>()->_fps = first;
+  w().RunFor(1.2f);
+  w().DestroyImmediate(first);  // the scene moved on after one sample
+  EXPECT_FALSE(AdaptiveTimeScale::checked);
+  GameObject* second = w().CreateObject("FPS");
+  Readout(second, 10);
+  second->AddComponent<AdaptiveTimeScale>()->_fps = second;
+  w().RunFor(2.1f);
+  EXPECT_TRUE(AdaptiveTimeScale::checked);
+  EXPECT_EQ(GameModel::battleTimeScale, 1.f) << "the second scene measured the slow device";
 }
 
 }  // namespace

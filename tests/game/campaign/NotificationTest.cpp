@@ -83,6 +83,7 @@ TEST_F(NotificationTest, RelayWithoutWindowLogsAndLeavesTimeAlone) {
   Frames(1);
   bare->ShowNotification("text");
   EXPECT_FALSE(bare->IsUIActive()) << "no window is never showing";
+  EXPECT_EQ(Time::timeScale(), 1.5f) << "no window, nothing to press OK on: no pause";
 }
 
 TEST_F(NotificationTest, MapWindowShowsWithoutPausing) {
