@@ -86,6 +86,7 @@ game::ButtonSelectCharacter* UnitButton(engine::World& world, int troop) {
 }  // namespace
 
 int RunBattle(const BattleOptions& options, BattleResult& result, std::ostream* trace, std::ostream& err) {
+  const auto runStart = std::chrono::steady_clock::now();
   RegisterEverything();
   if (!options.assetDir.empty()) engine::Resources::SetRoot(options.assetDir);
   if (!engine::Resources::Exists<engine::Scene>(game::GameController::kSceneName)) {
@@ -261,7 +262,9 @@ int RunBattle(const BattleOptions& options, BattleResult& result, std::ostream* 
       code = kFailure;
     } else {
       const double playAt = placedAt;
+      const int64_t playFrame = world.clock().frameCount;
       const auto wallStart = std::chrono::steady_clock::now();
+      result.setupWallSeconds = std::chrono::duration<double>(wallStart - runStart).count();
       auto* controller = game::GameController::Instance.Get();
       while (tracer.outcome().empty() && world.clock().time - playAt < options.timeLimit && controller) {
         player.Frame();
@@ -271,6 +274,8 @@ int RunBattle(const BattleOptions& options, BattleResult& result, std::ostream* 
       }
       const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
       result.battleTime = world.clock().time - playAt;
+      result.battleFrames = world.clock().frameCount - playFrame;
+      result.battleWallSeconds = wall;
       result.simulatedPerWallSecond = wall > 0 ? result.battleTime / wall : 0;
     }
     result.frames = world.clock().frameCount;

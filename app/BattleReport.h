@@ -43,7 +43,10 @@ struct BattleResult {
   int levelAfter = 0;
   SoundCounts sounds;
   std::string background;  ///< the kind of scenery the battlefield was generated with
-  int64_t frames = 0;
+  int64_t frames = 0;        ///< every frame of the run, the loading and placing ones too
+  int64_t battleFrames = 0;  ///< frames from play to the outcome (or the time limit)
+  double setupWallSeconds = 0;   ///< wall time from the start of the run to play
+  double battleWallSeconds = 0;  ///< wall time of the battle frames
   double simulatedPerWallSecond = 0;
 };
 

@@ -1,9 +1,9 @@
 // Frame cost of whole army battles: the battle report's run at levels 5, 15 and 25, with the units
-// per side, milliseconds per simulated frame and simulated seconds per wall second as counters, and
-// the kind of battlefield the scene generated as the label.
+// per side, milliseconds per battle frame (from play on), the setup before play (scene load, colour
+// selection, placing) in milliseconds apart from it, and simulated seconds per wall second as
+// counters, and the kind of battlefield the scene generated as the label.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <iostream>
 #include <sstream>
 
@@ -17,15 +17,16 @@ void BM_ArmyBattle(benchmark::State& state) {
   options.seed = 3;
   options.timeLimit = 120;
   varndel::BattleResult result;
-  double wall = 0;
-  int64_t frames = 0;
+  double battleWall = 0, setupWall = 0;
+  int64_t frames = 0, runs = 0;
   int players = 0, enemies = 0;
   for (auto _ : state) {
     std::ostringstream err;
-    const auto start = std::chrono::steady_clock::now();
     varndel::RunBattle(options, result, nullptr, err);
-    wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    frames += result.frames;
+    battleWall += result.battleWallSeconds;
+    setupWall += result.setupWallSeconds;
+    frames += result.battleFrames;
+    ++runs;
     players = 0;
     for (const auto& [kind, n] : result.placed) players += n;
     enemies = result.kills;
@@ -33,7 +34,9 @@ void BM_ArmyBattle(benchmark::State& state) {
   }
   state.counters["player_units"] = players;
   state.counters["enemy_units"] = enemies;
-  state.counters["ms_per_frame"] = frames > 0 ? 1000.0 * wall / static_cast<double>(frames) : 0;
+  state.counters["ms_per_frame"] = frames > 0 ? 1000.0 * battleWall / static_cast<double>(frames) : 0;
+  state.counters["battle_frames"] = static_cast<double>(frames);
+  state.counters["setup_ms"] = runs > 0 ? 1000.0 * setupWall / static_cast<double>(runs) : 0;
   state.counters["sim_s_per_wall_s"] = result.simulatedPerWallSecond;
   state.SetLabel(result.background);  // the generated battlefield; seed 3 draws the largest set at 25
 }

@@ -5,16 +5,8 @@ namespace game {
 
 const VehicleRules& TankCharacterMultipleFirePos::Rules() const {
   static const VehicleRules rules = [] {
-    VehicleRules r;
-    r.hidesMuzzleAtStart = false;
-    r.picksRunOffsets = false;
-    r.attacksIfBattleStarted = false;
-    r.drivesWhenAgentBack = false;  // spawned after play, it waits for its side's next attack order
-    r.offMeshStart = OffMeshStart::Stay;
-    r.hasIgnoreFlag = false;
-    r.addsRunOffset = false;
+    VehicleRules r = SpawnedInPlayTankRules();
     r.haltsForCloseTarget = false;
-    r.crush = CrushRule::Ram;
     r.deathNeedsPermission = true;
     return r;
   }();

@@ -9,18 +9,10 @@ namespace game {
 
 const VehicleRules& TankCharacterNoTurret::Rules() const {
   static const VehicleRules rules = [] {
-    VehicleRules r;
-    r.hidesMuzzleAtStart = false;
-    r.picksRunOffsets = false;
-    r.attacksIfBattleStarted = false;
-    r.drivesWhenAgentBack = false;  // spawned after play, it waits for its side's next attack order
-    r.offMeshStart = OffMeshStart::Stay;
-    r.hasIgnoreFlag = false;
-    r.addsRunOffset = false;
+    VehicleRules r = SpawnedInPlayTankRules();
     r.steersOntoNearTarget = false;
     r.haltsForCloseTarget = false;
     r.firesOnlyInSight = true;
-    r.crush = CrushRule::Ram;
     return r;
   }();
   return rules;

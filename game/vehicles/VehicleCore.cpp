@@ -19,6 +19,19 @@
 
 namespace game {
 
+VehicleRules SpawnedInPlayTankRules() {
+  VehicleRules r;
+  r.hidesMuzzleAtStart = false;
+  r.picksRunOffsets = false;
+  r.attacksIfBattleStarted = false;
+  r.drivesWhenAgentBack = false;  // spawned after play, it waits for its side's next attack order
+  r.offMeshStart = OffMeshStart::Stay;
+  r.hasIgnoreFlag = false;
+  r.addsRunOffset = false;
+  r.crush = CrushRule::Ram;
+  return r;
+}
+
 namespace {
 constexpr float kDeathExplosionHeight = 4;
 constexpr float kSightRayLift = 5;

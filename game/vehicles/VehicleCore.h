@@ -61,6 +61,11 @@ struct VehicleRules {
   bool deathNeedsPermission = false;    ///< the per-frame death waits for vehicleDeathEnabled
 };
 
+/// The row the tanks that join in play start from (the multi-barrel and turretless tanks): they
+/// keep their muzzle, wait for their side's next attack order, stay where they stand off the mesh,
+/// pick no run offsets and ram what they crush.
+VehicleRules SpawnedInPlayTankRules();
+
 class VehicleCore : public BaseCharacter {
  public:
   using Action = void (VehicleCore::*)();

@@ -1,5 +1,5 @@
 // `varndel battle`: option errors, an unknown troop kind, and one seed and army giving the same
-// report and trace twice.
+// report and trace twice, and the battle's frames counted apart from its setup.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -96,6 +96,28 @@ TEST(BattleReportTest, OneSeedAndArmyGiveTheSameReportAndTrace) {
   EXPECT_EQ(decided, traces[0].find("\"event\": \"outcome\"") != std::string::npos) << reports[0];
   // The world's state hash every 60 frames: equal traces above mean equal hashes frame by frame.
   EXPECT_NE(traces[0].find("\"event\": \"state\", \"frame\": 120, \"hash\": \""), std::string::npos);
+}
+
+// The benchmark's frame cost divides the battle's wall time by the battle's frames; loading and
+// placing are counted apart, not spread over the frames.
+TEST(BattleReportTest, BattleFramesAndWallTimeAreApartFromSetup) {
+  varndel::BattleOptions options;
+  options.level = 3;
+  options.seed = 1;
+  options.army = {{"Pistolman", 2}};
+  options.timeLimit = 5;
+  varndel::BattleResult result;
+  std::ostringstream err;
+  ASSERT_EQ(varndel::RunBattle(options, result, nullptr, err), varndel::kOk) << err.str();
+  ASSERT_GT(result.battleFrames, 0);
+  // Setup took frames of its own. The battle runs at a time scale of 1 to 1.5, so its frames span
+  // between its time and two thirds of it (the press of play is in the time, not in the frames).
+  EXPECT_GT(result.frames, result.battleFrames);
+  const double frameSeconds = static_cast<double>(result.battleFrames) / 60.0;
+  EXPECT_LE(frameSeconds, result.battleTime + 1e-6);
+  EXPECT_GE(frameSeconds * 1.5, result.battleTime - 0.25);
+  EXPECT_GT(result.setupWallSeconds, 0);
+  EXPECT_GT(result.battleWallSeconds, 0);
 }
 
 TEST(BattleReportTest, StoredLevelZeroOpensTheFirstLevelsTroops) {
