@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 #include <sstream>
 
 #include "app/BattleReport.h"
@@ -26,19 +27,34 @@ namespace {
 using Clock = std::chrono::steady_clock;
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
 
-void BM_DrawBattle(benchmark::State& state) {
+// A hidden 1280 x 720 window without vsync and its renderer; null (the benchmark skipped, saying
+// why) where none can be opened. The renderer is made after the window's context and goes first.
+struct BenchWindow {
+  std::unique_ptr<engine::Window> window;
+  std::unique_ptr<engine::GlRenderer> renderer;
+};
+BenchWindow OpenBenchWindow(benchmark::State& state) {
   engine::WindowOptions wo;
   wo.width = 1280;
   wo.height = 720;
   wo.hidden = true;
   wo.vsync = false;
   std::string error;
-  auto window = engine::Window::Open(wo, error);
-  engine::GlRenderer renderer;
-  if (!window || !renderer.Init(VARNDEL_FONT_FILE, error)) {
+  BenchWindow bw;
+  bw.window = engine::Window::Open(wo, error);
+  if (bw.window) bw.renderer = std::make_unique<engine::GlRenderer>();
+  if (!bw.window || !bw.renderer->Init(VARNDEL_FONT_FILE, error)) {
     state.SkipWithError(("no window: " + error).c_str());
-    return;
+    return {};
   }
+  return bw;
+}
+
+void BM_DrawBattle(benchmark::State& state) {
+  BenchWindow bw = OpenBenchWindow(state);
+  if (!bw.window) return;
+  engine::Window* window = bw.window.get();
+  engine::GlRenderer& renderer = *bw.renderer;
   engine::StandInStyle style;
   style.byTag["Enemy"] = {0.8f, 0.22f, 0.18f, 1};
   double buildMs = 0, drawMs = 0, simMs = 0;
@@ -92,18 +108,10 @@ void BM_DrawBattle(benchmark::State& state) {
 // of drawing a crowd at 1280 x 720, one instanced call per shape.
 void BM_DrawCrowd(benchmark::State& state) {
   engine::RegisterEngineTypes();
-  engine::WindowOptions wo;
-  wo.width = 1280;
-  wo.height = 720;
-  wo.hidden = true;
-  wo.vsync = false;
-  std::string error;
-  auto window = engine::Window::Open(wo, error);
-  engine::GlRenderer renderer;
-  if (!window || !renderer.Init(VARNDEL_FONT_FILE, error)) {
-    state.SkipWithError(("no window: " + error).c_str());
-    return;
-  }
+  BenchWindow bw = OpenBenchWindow(state);
+  if (!bw.window) return;
+  engine::Window* window = bw.window.get();
+  engine::GlRenderer& renderer = *bw.renderer;
   engine::World world(5);
   window->ApplySize(world);
   auto* cam = world.CreateObject("Main Camera");
