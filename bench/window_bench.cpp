@@ -50,13 +50,33 @@ BenchWindow OpenBenchWindow(benchmark::State& state) {
   return bw;
 }
 
+// The stand-in look of a battle: the enemy's units in red.
+engine::StandInStyle BattleStyle() {
+  engine::StandInStyle style;
+  style.byTag["Enemy"] = {0.8f, 0.22f, 0.18f, 1};
+  return style;
+}
+
+// Builds the world's draw list and draws it to the end, adding each one's time to its sum.
+engine::DrawList TimedFrame(BenchWindow& bw, engine::World& world, const engine::StandInStyle& style,
+                            double& buildMs, double& drawMs) {
+  const auto t0 = Clock::now();
+  engine::DrawList list = engine::BuildDrawList(world, style);
+  const auto t1 = Clock::now();
+  bw.renderer->Draw(list, bw.window->width(), bw.window->height());
+  glFinish();
+  const auto t2 = Clock::now();
+  buildMs += Ms(t1 - t0);
+  drawMs += Ms(t2 - t1);
+  return list;
+}
+
 void BM_DrawBattle(benchmark::State& state) {
   BenchWindow bw = OpenBenchWindow(state);
   if (!bw.window) return;
   engine::Window* window = bw.window.get();
   engine::GlRenderer& renderer = *bw.renderer;
-  engine::StandInStyle style;
-  style.byTag["Enemy"] = {0.8f, 0.22f, 0.18f, 1};
+  const engine::StandInStyle style = BattleStyle();
   double buildMs = 0, drawMs = 0, simMs = 0;
   Clock::time_point lastEnd;
   int64_t frames = 0, drawn = 0;
@@ -73,14 +93,7 @@ void BM_DrawBattle(benchmark::State& state) {
       if (frames > 0) simMs += Ms(start - lastEnd);
       if (frames++ % 6 == 0) {
         window->ApplySize(world);
-        const auto t0 = Clock::now();
-        const engine::DrawList list = engine::BuildDrawList(world, style);
-        const auto t1 = Clock::now();
-        renderer.Draw(list, window->width(), window->height());
-        glFinish();
-        const auto t2 = Clock::now();
-        buildMs += Ms(t1 - t0);
-        drawMs += Ms(t2 - t1);
+        const engine::DrawList list = TimedFrame(bw, world, style, buildMs, drawMs);
         ++drawn;
         instances = std::max(instances, list.meshInstanceCount());
         triangles = std::max(triangles, list.unlit.size() / 3);
@@ -129,20 +142,12 @@ void BM_DrawCrowd(benchmark::State& state) {
     u->AddComponent<engine::Rigidbody>()->isKinematic = true;
     if (i % 2) u->tag = "Enemy";
   }
-  engine::StandInStyle style;
-  style.byTag["Enemy"] = {0.8f, 0.22f, 0.18f, 1};
+  const engine::StandInStyle style = BattleStyle();
   world.Step();
   double buildMs = 0, drawMs = 0;
   int64_t frames = 0;
   for (auto _ : state) {
-    const auto t0 = Clock::now();
-    const engine::DrawList list = engine::BuildDrawList(world, style);
-    const auto t1 = Clock::now();
-    renderer.Draw(list, window->width(), window->height());
-    glFinish();
-    const auto t2 = Clock::now();
-    buildMs += Ms(t1 - t0);
-    drawMs += Ms(t2 - t1);
+    const engine::DrawList list = TimedFrame(bw, world, style, buildMs, drawMs);
     ++frames;
     state.counters["instances"] = static_cast<double>(list.meshInstanceCount());
   }
