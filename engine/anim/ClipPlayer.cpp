@@ -23,7 +23,7 @@ bool ClipPlayer::Deliver(const ClipPlayhead& head, const std::vector<const ClipE
   const uint64_t generation = generation_;
   for (const ClipEvent* e : events) {
     if (!self || !CanAdvance() || generation_ != generation) return false;
-    if (gameObject().SendMessage(e->method, e->argument) == 0) {
+    if (gameObject().SendMessage(e->methodId, e->argument) == 0) {
       const std::string file = keep ? keep->file.empty() ? keep->path : keep->file : std::string();
       Debug::LogOnce("clipevent:" + file + ":" + clipName + ":" + e->method,
                      "Clip event: " + file + " clip '" + clipName + "': no component on '" + name() +

@@ -1,5 +1,5 @@
 // The base of the clip player (Animation) and the Animator: registration with the animation
-// module and delivery of clip events by method name to the components of the player's object.
+// module and delivery of clip events, by method id, to the components of the player's object.
 #pragma once
 
 #include <cstdint>

@@ -81,6 +81,8 @@ bool ReadEvent(Reader& r, const Json& j, const std::string& where, float length,
   if (out.time < 0 || out.time > length)
     return r.Fail(where + ".time", "must lie in [0, " + std::to_string(length) + "], the clip's length");
   if (!r.Text(j, "method", where + ".", true, out.method)) return false;
+  out.methodId = MethodIdOf(out.method);
+  if (out.methodId == kNoMethod) return r.Fail(where + ".method", "no component type has a method '" + out.method + "'");
   if (j.contains("argument")) {
     const Json& a = j["argument"];
     if (a.is_number_integer()) out.argument = a.get<int>();

@@ -15,10 +15,12 @@ namespace engine {
 
 enum class WrapMode { Once, Loop, PingPong };
 
-/// A call by method name at a time of its clip, to every component on the player's object.
+/// A call by method name at a time of its clip, to every component on the player's object. The
+/// name is resolved when the clip set loads: one no registered type offers is a load error.
 struct ClipEvent {
   float time = 0;      ///< seconds into the clip, in [0, length]
   std::string method;  ///< method name callable by name
+  MethodId methodId = kNoMethod;  ///< `method` resolved
   MessageArg argument; ///< nothing, an int, a float or a text
 };
 

@@ -1,6 +1,7 @@
 #include "engine/assets/Template.h"
 
 #include <map>
+#include <tuple>
 
 #include "engine/core/JsonCodec.h"
 #include "engine/core/World.h"
@@ -195,6 +196,13 @@ struct DescIndex {
   }
 };
 
+// Whether a component of the object (of the wanted type, when the call names one) has the method.
+bool Offers(const ObjectDesc& d, const CallNeed& need) {
+  for (const auto& c : d.components)
+    if ((!need.component || c.type->IsA(need.component)) && c.type->Method(need.method)) return true;
+  return false;
+}
+
 bool ValidateObject(const ObjectDesc& d, const std::string& path, const DescIndex& index, const std::string& file,
                     std::string& error) {
   for (const auto& c : d.components) {
@@ -208,13 +216,17 @@ bool ValidateObject(const ObjectDesc& d, const std::string& path, const DescInde
       }
       FieldContext ctx;
       std::string refError;
-      ctx.deferRef = [&](const std::string& p, const std::type_info* type, std::function<void(Object*)>) {
+      // Wired calls' targets, checked once the whole field is read and their methods are known.
+      std::vector<std::tuple<std::string, const ObjectDesc*, const CallNeed*>> callTargets;
+      ctx.deferRef = [&](const std::string& p, const std::type_info* type, std::function<void(Object*)>,
+                         const CallNeed* need) {
         const std::string full = ResolveObjectPath(c.scope, p);
         auto it = index.byPath.find(full);
         if (it == index.byPath.end()) {
           refError = "no object at '" + p + "'";
           return;
         }
+        if (need) callTargets.emplace_back(p, it->second, need);
         if (!type || *type == typeid(Transform)) return;
         const TypeInfo* wanted = TypeRegistry::Instance().Find(std::type_index(*type));
         if (!wanted) {
@@ -229,6 +241,12 @@ bool ValidateObject(const ObjectDesc& d, const std::string& path, const DescInde
       if (!ReadField(*field, *probe, f.value(), ctx)) {
         error = where + ": " + ctx.error;
         return false;
+      }
+      for (const auto& [p, target, need] : callTargets) {
+        if (!refError.empty()) break;
+        if (!Offers(*target, *need))
+          refError = "object '" + p + "' has no " + (need->component ? need->component->name + " with a " : "") +
+                     "method '" + MethodName(need->method) + "'";
       }
       if (!refError.empty()) {
         error = where + ": " + refError;
@@ -288,7 +306,8 @@ GameObject* TreeBuilder::BuildObject(const ObjectDesc& desc, Transform* parent, 
       if (!field) continue;
       FieldContext ctx;
       const std::string where = path + " " + c.type->name + "." + f.key();
-      ctx.deferRef = [&](const std::string& p, const std::type_info* type, std::function<void(Object*)> assign) {
+      ctx.deferRef = [&](const std::string& p, const std::type_info* type, std::function<void(Object*)> assign,
+                         const CallNeed*) {
         refs_.push_back({ResolveObjectPath(c.scope, p), type, std::move(assign), where});
       };
       if (!ReadField(*field, *comp, f.value(), ctx)) Debug::LogError("Instantiate: " + where + ": " + ctx.error);

@@ -33,10 +33,10 @@ void Component::SetEnabled(bool value) {
   }
 }
 
-void Component::Invoke(std::string_view method, float delay) { world().AddTimedCall(*this, method, delay, -1); }
+bool Component::Invoke(std::string_view method, float delay) { return world().AddTimedCall(*this, method, delay, -1); }
 
-void Component::InvokeRepeating(std::string_view method, float delay, float rate) {
-  world().AddTimedCall(*this, method, delay, rate < 0 ? 0 : rate);
+bool Component::InvokeRepeating(std::string_view method, float delay, float rate) {
+  return world().AddTimedCall(*this, method, delay, rate < 0 ? 0 : rate);
 }
 
 void Component::CancelInvoke() { world().CancelTimedCalls(*this, {}, true); }
@@ -48,9 +48,9 @@ RoutineId Component::StartRoutine(Routine routine) { return world().StartRoutine
 void Component::StopRoutine(RoutineId id) { world().StopRoutine(id); }
 void Component::StopAllRoutines() { world().StopRoutines(*this); }
 
-bool Component::CallMethod(std::string_view method, const MessageArg& arg) {
+bool Component::CallMethod(MethodId method, const MessageArg& arg) {
   if (!typeInfo_) return false;
-  const MethodInfo* m = typeInfo_->FindMethod(method);
+  const MethodInfo* m = typeInfo_->Method(method);
   if (!m) return false;
   m->call(*this, arg);
   return true;

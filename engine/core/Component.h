@@ -55,10 +55,12 @@ class Component : public Object {
   template <class T>
   T* GetComponent() const;
 
-  /// Calls the method `method` (no arguments) after `delay` seconds of scaled time.
-  void Invoke(std::string_view method, float delay);
+  /// Calls the method `method` (no arguments) after `delay` seconds of scaled time. The name is
+  /// resolved now: a type that offers no such method logs an error naming the object, the type
+  /// and the method, schedules nothing and returns false.
+  bool Invoke(std::string_view method, float delay);
   /// Calls `method` after `delay` s, then every `rate` s; fires as often as it fell due.
-  void InvokeRepeating(std::string_view method, float delay, float rate);
+  bool InvokeRepeating(std::string_view method, float delay, float rate);
   /// Cancels every pending timed call of this component, or those of one name.
   void CancelInvoke();
   void CancelInvoke(std::string_view method);
@@ -70,8 +72,8 @@ class Component : public Object {
   void StopRoutine(RoutineId id);
   void StopAllRoutines();
 
-  /// Calls the method of that name on this component if its type offers it.
-  bool CallMethod(std::string_view method, const MessageArg& arg = {});
+  /// Calls the method with that id (see MethodIdOf) on this component if its type offers it.
+  bool CallMethod(MethodId method, const MessageArg& arg = {});
 
   virtual void Awake() {}
   virtual void OnEnable() {}

@@ -109,23 +109,23 @@ Component* GameObject::GetComponent(std::string_view typeName) const {
   return nullptr;
 }
 
-int GameObject::SendMessage(std::string_view method, const MessageArg& arg) const {
+int GameObject::SendMessage(MethodId method, const MessageArg& arg) const {
   // Handles, since a receiver may destroy components or the object itself.
-  std::vector<Ref<Component>> receivers;
+  std::vector<std::pair<Ref<Component>, const MethodInfo*>> receivers;
   receivers.reserve(components_.size());
   for (const auto& c : components_)
-    if (c->typeInfo_ && c->typeInfo_->FindMethod(method)) receivers.emplace_back(c.get());
+    if (const MethodInfo* m = c->typeInfo_ ? c->typeInfo_->Method(method) : nullptr) receivers.emplace_back(c.get(), m);
   int n = 0;
-  for (const auto& r : receivers) {
+  for (const auto& [r, m] : receivers) {
     if (Component* c = r.Get()) {
-      c->CallMethod(method, arg);
+      m->call(*c, arg);
       ++n;
     }
   }
   return n;
 }
 
-int GameObject::BroadcastMessage(std::string_view method, const MessageArg& arg) const {
+int GameObject::BroadcastMessage(MethodId method, const MessageArg& arg) const {
   std::vector<Ref<GameObject>> targets;
   Walk(true, [&](const GameObject& o) {
     targets.emplace_back(const_cast<GameObject*>(&o));

@@ -110,10 +110,11 @@ class GameObject final : public Object {
     return false;
   }
 
-  /// Calls `method` on every component of this object whose type offers it. Returns the count.
-  int SendMessage(std::string_view method, const MessageArg& arg = {}) const;
+  /// Calls the method with that id (see MethodIdOf) on every component of this object whose type
+  /// offers it. Returns the count.
+  int SendMessage(MethodId method, const MessageArg& arg = {}) const;
   /// SendMessage on this object and every descendant.
-  int BroadcastMessage(std::string_view method, const MessageArg& arg = {}) const;
+  int BroadcastMessage(MethodId method, const MessageArg& arg = {}) const;
 
   /// Depth-first over self and descendants; `visit` returns false to stop.
   template <class F>

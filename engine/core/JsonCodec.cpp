@@ -251,7 +251,7 @@ void JsonFieldReader::Handle(RefSlot& ref) {
   if (j.is_null()) return;
   if (!j.is_string()) return Fail("expected an object path, got " + JsonTypeName(j));
   if (!ctx_.deferRef) return Fail("object paths are not allowed here");
-  ctx_.deferRef(j.get<std::string>(), ref.componentType(), ref.Binder());
+  ctx_.deferRef(j.get<std::string>(), ref.componentType(), ref.Binder(), ref.need());
 }
 
 void JsonFieldReader::Asset(std::string& path, std::type_index kind) {

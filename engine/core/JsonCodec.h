@@ -21,9 +21,10 @@ struct FieldInfo;
 /// an object of the same tree by path (resolved once the whole tree exists).
 struct FieldContext {
   std::string error;
-  /// `componentType` is null for a handle to the object itself.
+  /// `componentType` is null for a handle to the object itself; `need`, when set, is what the
+  /// object must offer as the target of a wired call (filled in once the whole value is read).
   std::function<void(const std::string& path, const std::type_info* componentType,
-                     std::function<void(Object*)> assign)>
+                     std::function<void(Object*)> assign, const CallNeed* need)>
       deferRef;
   /// Whether an asset of the given kind exists at `path` (checked at load, loaded on use).
   std::function<bool(std::type_index kind, const std::string& path)> assetExists;

@@ -16,10 +16,41 @@ const FieldInfo* TypeInfo::FindField(std::string_view n) const {
   return nullptr;
 }
 
-const MethodInfo* TypeInfo::FindMethod(std::string_view n) const {
+const MethodInfo* TypeInfo::Method(MethodId id) const {
+  if (id == kNoMethod) return nullptr;
   for (const auto& m : methods)
-    if (m.name == n) return &m;
+    if (m.id == id) return &m;
   return nullptr;
+}
+
+namespace {
+// Method names by id (id 0 is none), and ids by name. Names are only added at registration.
+struct MethodNames {
+  std::vector<std::string> names{std::string()};
+  std::unordered_map<std::string, MethodId> ids;
+};
+MethodNames& Names() {
+  static MethodNames table;
+  return table;
+}
+}  // namespace
+
+MethodId detail::InternMethodName(std::string_view name) {
+  MethodNames& t = Names();
+  auto [it, added] = t.ids.try_emplace(std::string(name), static_cast<MethodId>(t.names.size()));
+  if (added) t.names.emplace_back(name);
+  return it->second;
+}
+
+MethodId MethodIdOf(std::string_view name) {
+  const MethodNames& t = Names();
+  auto it = t.ids.find(std::string(name));
+  return it == t.ids.end() ? kNoMethod : it->second;
+}
+
+const std::string& MethodName(MethodId id) {
+  const MethodNames& t = Names();
+  return id < t.names.size() ? t.names[id] : t.names[0];
 }
 
 TypeRegistry& TypeRegistry::Instance() {

@@ -2,6 +2,10 @@
 // their methods callable by name. Template loading, the binary writer and reader, the state hash,
 // the debug dump, timed calls, clip events and messages all walk this one table. Each folder
 // registers its types in one Register… function at start-up.
+//
+// Every method name gets one id when a type first registers it. A name in data (a clip event, a
+// wired UI call) or in a timed call is turned into its id once, when the asset loads or the call
+// is scheduled; calls then go by id, so an unknown name is an error there and never at fire time.
 #pragma once
 
 #include <cassert>
@@ -41,6 +45,7 @@ struct FieldInfo {
 
 struct MethodInfo {
   std::string name;
+  MethodId id = kNoMethod;
   int arity = 0;
   std::function<void(Component&, const MessageArg&)> call;
 };
@@ -56,10 +61,19 @@ struct TypeInfo {
 
   bool IsA(const TypeInfo* other) const;
   const FieldInfo* FindField(std::string_view n) const;
-  const MethodInfo* FindMethod(std::string_view n) const;
+  /// The method with that id, or null when this type offers none.
+  const MethodInfo* Method(MethodId id) const;
 };
 
+/// The id of a method name some registered type offers; kNoMethod when none does.
+MethodId MethodIdOf(std::string_view name);
+/// The name a method id was given ("" for none).
+const std::string& MethodName(MethodId id);
+
 namespace detail {
+/// The id of `name`, given now if no type registered the name before.
+MethodId InternMethodName(std::string_view name);
+
 template <class A>
 bool ConvertArg(const MessageArg& arg, std::remove_cvref_t<A>& out);
 
@@ -98,8 +112,9 @@ class Reflector {
     static_assert(sizeof...(A) <= 1, "methods callable by name take at most one argument");
     MethodInfo m;
     m.name = name;
+    m.id = detail::InternMethodName(name);
     m.arity = static_cast<int>(sizeof...(A));
-    m.call = [fn, name](Component& c, const MessageArg& arg) {
+    m.call = [fn](Component& c, const MessageArg& arg) {
       T& self = static_cast<T&>(c);
       if constexpr (sizeof...(A) == 0) {
         (void)arg;

@@ -27,6 +27,18 @@ class GameObject;
 /// The argument of a call by name: nothing, a number, a flag, a text or an object.
 using MessageArg = std::variant<std::monostate, int, float, bool, std::string, Object*>;
 
+/// A method's id, given when a type registers a method of that name (see Reflector::Method).
+using MethodId = uint32_t;
+inline constexpr MethodId kNoMethod = 0;
+
+struct TypeInfo;
+/// What the target of a wired call must offer: a component (of `component`'s type, when set)
+/// with the method `method`.
+struct CallNeed {
+  MethodId method = kNoMethod;
+  const TypeInfo* component = nullptr;
+};
+
 /// A handle field seen without its type.
 class RefSlot {
  public:
@@ -38,6 +50,9 @@ class RefSlot {
   /// Assigns the handle later (an object path resolved once its whole tree exists). The handle
   /// must stay where it is until then.
   virtual std::function<void(Object*)> Binder() = 0;
+  /// For the target of a wired call, what its object must offer; filled in by the time the
+  /// whole value is read, and it stays where it is as long as the value does. Null otherwise.
+  virtual const CallNeed* need() const { return nullptr; }
 
  protected:
   ~RefSlot() = default;

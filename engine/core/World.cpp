@@ -393,21 +393,22 @@ void World::RunPendingStarts() {
 
 // ---- timed calls -------------------------------------------------------------------------------
 
-void World::AddTimedCall(Component& owner, std::string_view method, double delay, double rate) {
+bool World::AddTimedCall(Component& owner, std::string_view method, double delay, double rate) {
   const TypeInfo* type = owner.typeInfo();
-  const MethodInfo* m = type ? type->FindMethod(method) : nullptr;
+  const MethodInfo* m = type ? type->Method(MethodIdOf(method)) : nullptr;
   if (!m || m->arity != 0) {
-    Debug::LogOnce("invoke:" + (type ? type->name : std::string("?")) + ":" + std::string(method),
-                   "Invoke: " + (type ? type->name : std::string("component")) + " has no method '" +
-                       std::string(method) + "' callable by name");
-    return;
+    const std::string who = "'" + owner.name() + "' (" + (type ? type->name : std::string("an unregistered type")) + ")";
+    Debug::LogError("Invoke: " + who + (m ? " method '" + std::string(method) + "' takes an argument"
+                                          : " has no method '" + std::string(method) + "' callable by name") +
+                    "; nothing is scheduled");
+    return false;
   }
   TimedCall call;
   call.owner = Ref<Object>(&owner);
-  call.method = std::string(method);
   call.target = m;
   call.rate = rate;
   timers_.emplace(std::make_pair(clock_.time + std::max(0.0, delay), timerSeq_++), std::move(call));
+  return true;
 }
 
 void World::AddTimedAction(Ref<Object> owner, double delay, std::function<void()> action) {
@@ -419,17 +420,21 @@ void World::AddTimedAction(Ref<Object> owner, double delay, std::function<void()
 
 void World::CancelTimedCalls(const Component& owner, std::string_view method, bool all) {
   const Ref<Object> ref(const_cast<Component*>(&owner));
+  const MethodId id = all ? kNoMethod : MethodIdOf(method);
+  if (!all && id == kNoMethod) return;  // no call of that name can be pending
   for (auto it = timers_.begin(); it != timers_.end();) {
     const TimedCall& t = it->second;
-    if (!t.action && t.owner == ref && (all || t.method == method)) it = timers_.erase(it);
+    if (!t.action && t.owner == ref && (all || t.target->id == id)) it = timers_.erase(it);
     else ++it;
   }
 }
 
 bool World::HasTimedCall(const Component& owner, std::string_view method, bool any) const {
   const Ref<Object> ref(const_cast<Component*>(&owner));
+  const MethodId id = any ? kNoMethod : MethodIdOf(method);
+  if (!any && id == kNoMethod) return false;
   for (const auto& [key, t] : timers_)
-    if (!t.action && t.owner == ref && (any || t.method == method)) return true;
+    if (!t.action && t.owner == ref && (any || t.target->id == id)) return true;
   return false;
 }
 

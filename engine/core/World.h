@@ -190,7 +190,9 @@ class World {
   }
 
   // Timed calls (through Component::Invoke).
-  void AddTimedCall(Component& owner, std::string_view method, double delay, double rate);
+  /// Resolves `method` now; false (an error logged) when the owner's type has no such method
+  /// without arguments.
+  bool AddTimedCall(Component& owner, std::string_view method, double delay, double rate);
   void AddTimedAction(Ref<Object> owner, double delay, std::function<void()> action);
   void CancelTimedCalls(const Component& owner, std::string_view method, bool all);
   bool HasTimedCall(const Component& owner, std::string_view method, bool any) const;
@@ -223,8 +225,7 @@ class World {
 
   struct TimedCall {
     Ref<Object> owner;
-    std::string method;
-    const MethodInfo* target = nullptr;  // resolved when the call is scheduled
+    const MethodInfo* target = nullptr;  // resolved when the call is scheduled; null for an action
     double rate = -1;                    // < 0: once
     std::function<void()> action;
   };

@@ -12,12 +12,11 @@ bool PersistentCall::Invoke(const MessageArg& eventValue) const {
     Debug::LogOnce("ui-call-target:" + method, "UI event: the target of '" + method + "' is gone");
     return false;
   }
-  const TypeInfo* wanted = component.empty() ? nullptr : TypeRegistry::Instance().Find(component);
   for (const auto& c : go->components()) {
     const TypeInfo* t = c->typeInfo();
-    if (!t || !t->FindMethod(method)) continue;
-    if (wanted && !t->IsA(wanted)) continue;
-    c->CallMethod(method, hasArg ? arg : eventValue);
+    const MethodInfo* m = t ? t->Method(resolved.method) : nullptr;
+    if (!m || (resolved.component && !t->IsA(resolved.component))) continue;
+    m->call(*c, hasArg ? arg : eventValue);
     return true;
   }
   Debug::LogOnce("ui-call:" + go->name + ":" + component + ":" + method,
@@ -26,21 +25,45 @@ bool PersistentCall::Invoke(const MessageArg& eventValue) const {
   return false;
 }
 
+namespace {
+// The target's handle, carrying what the loader must check the target object offers.
+class CallTargetSlot final : public RefSlot {
+ public:
+  explicit CallTargetSlot(PersistentCall& call) : call_(call), inner_(call.target) {}
+  Object* Get() const override { return inner_.Get(); }
+  void Set(Object* object) override { inner_.Set(object); }
+  const std::type_info* componentType() const override { return nullptr; }
+  std::function<void(Object*)> Binder() override { return inner_.Binder(); }
+  const CallNeed* need() const override { return &call_.resolved; }
+
+ private:
+  PersistentCall& call_;
+  detail::TypedRefSlot<GameObject> inner_;
+};
+}  // namespace
+
 void FieldType<PersistentCall>::Visit(FieldVisitor& v, PersistentCall& c) {
   v.BeginStruct();
   bool hasTarget = false;
   if (v.Member("target")) {
     hasTarget = true;
-    VisitValue(v, c.target);
+    CallTargetSlot slot(c);
+    v.Handle(slot);
   }
   if (v.Member("method")) {
     VisitValue(v, c.method);
-    if (v.reading() && c.method.empty()) v.Fail("expected a method name");
+    if (v.reading() && !v.failed()) {
+      c.resolved.method = MethodIdOf(c.method);
+      if (c.method.empty()) v.Fail("expected a method name");
+      else if (c.resolved.method == kNoMethod) v.Fail("no component type has a method '" + c.method + "'");
+    }
   }
   if (v.Member("component", !c.component.empty())) {
     VisitValue(v, c.component);
-    if (v.reading() && !v.failed() && !TypeRegistry::Instance().Find(c.component))
-      v.Fail("unknown type '" + c.component + "'");
+    if (v.reading() && !v.failed()) {
+      c.resolved.component = TypeRegistry::Instance().Find(c.component);
+      if (!c.resolved.component) v.Fail("unknown type '" + c.component + "'");
+    }
   }
   if (v.Member("arg", c.hasArg)) {
     if (v.reading()) c.hasArg = true;

@@ -4,7 +4,9 @@
 //   "onClick": [{"target": "GameController", "method": "OnPressPlay", "arg": 3}]
 //   "onValueChanged": [{"target": "Options", "method": "SetVolume"}]
 // "component": "TypeName" picks which component of the target is called; otherwise the first
-// that offers the method. A target that is gone or lacks the method is logged once and skipped.
+// that offers the method. The method and component names are resolved when the file loads, and a
+// target object that offers no such method fails the load; a target that is gone, or has lost its
+// component, by the time the event fires is logged once and skipped.
 #pragma once
 
 #include <array>
@@ -26,6 +28,8 @@ struct PersistentCall {
   std::string component;   ///< type name, "" for the first component offering the method
   bool hasArg = false;     ///< false: the event's value is passed
   MessageArg arg;
+  /// `method` and `component` resolved when the call is read.
+  CallNeed resolved;
 
   /// Calls it with `eventValue` unless it has a fixed argument; false (logged once) if it cannot.
   bool Invoke(const MessageArg& eventValue) const;

@@ -303,7 +303,9 @@ engine::Vector3 CharacterManager::GatePosition() const {
 void CharacterManager::SetTouchPanelForSelection(bool selecting) {
   GameObject* mobile = FindByName(world(), "Mobile");
   if (!mobile) return;
-  if (selecting && touchPanelDeployMode && *touchPanelDeployMode) mobile->SendMessage("toggleDeployMode");
+  // Either panel kind (single or multiplayer) may sit on the object.
+  static const engine::MethodId toggleDeployMode = engine::MethodIdOf("toggleDeployMode");
+  if (selecting && touchPanelDeployMode && *touchPanelDeployMode) mobile->SendMessage(toggleDeployMode);
   if (touchPanelCamEnabled) *touchPanelCamEnabled = !selecting;
 }
 

@@ -64,7 +64,9 @@ void ButtonSelectCharacter::SetSelected(bool selected) {
   square->gameObject().SetActive(selected);
   engine::GameObject* weapon = _weaponContainerUI.Get();
   if (!weapon) return;
-  weapon->SendMessage(selected ? "StartActionRotate" : "StartActionStill");
+  static const engine::MethodId rotate = engine::MethodIdOf("StartActionRotate");
+  static const engine::MethodId still = engine::MethodIdOf("StartActionStill");
+  weapon->SendMessage(selected ? rotate : still);
   const float alpha = selected ? 1.f : 0.7f;
   if (engine::Image* image = _unitImage.Get()) image->color = engine::Color{1, 1, 1, alpha};
 }

@@ -168,6 +168,13 @@ void MapScreenController::SelectLocation(int zone, int location) {
   selectedZone_ = locationInfo ? zone : -1;
 }
 
+namespace {
+engine::MethodId ClosePolicyBanner() {
+  static const engine::MethodId id = engine::MethodIdOf("ClosePolicyBannerGUI");
+  return id;
+}
+}  // namespace
+
 void MapScreenController::OnPressLocationButtonNewUI(int zone, int location, const std::string& picture) {
   const bool locked = CampaignData::IsLocationLocked(zone, location);
   SelectLocation(zone, location);
@@ -175,7 +182,7 @@ void MapScreenController::OnPressLocationButtonNewUI(int zone, int location, con
     if (auto* panel = _locationObjectivesUIOnMap.Get()) panel->SetNeedMoreStars(locationInfo, 0);
   } else {
     if (auto* panel = _locationObjectivesUIOnMapNew.Get()) panel->SetObjectives(locationInfo, location, picture);
-    if (GameObject* banner = _privacyPolicy.Get()) banner->SendMessage("ClosePolicyBannerGUI");
+    if (GameObject* banner = _privacyPolicy.Get()) banner->SendMessage(ClosePolicyBanner());
   }
   PlaySelectAudio();
 }
@@ -187,7 +194,7 @@ void MapScreenController::OnPressLocationButton(int zone, int location) {
     if (auto* panel = _locationObjectivesUIOnMap.Get()) panel->SetNeedMoreStars(locationInfo, 0);
   } else {
     if (auto* panel = _locationObjectivesUIOnMap.Get()) panel->SetObjectives(locationInfo);
-    if (GameObject* banner = _privacyPolicy.Get()) banner->SendMessage("ClosePolicyBannerGUI");
+    if (GameObject* banner = _privacyPolicy.Get()) banner->SendMessage(ClosePolicyBanner());
   }
   PlaySelectAudio();
 }

@@ -40,7 +40,8 @@ void Arrow::Burst() {
 void Arrow::OnTriggerEnter(engine::Collider* other) {
   if (!other || burst_) return;
   engine::GameObject& o = other->gameObject();
-  if (o.CompareTag(kRoadItemTag)) o.SendMessage("OnExplode");
+  static const engine::MethodId explode = engine::MethodIdOf("OnExplode");
+  if (o.CompareTag(kRoadItemTag)) o.SendMessage(explode);
   if (hitGround) return;
   if (&o == arrowOwner.Get()) return;
   if (o.CompareTag("Enemy") || o.CompareTag("Tank")) {

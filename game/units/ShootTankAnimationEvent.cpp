@@ -7,7 +7,8 @@ void ShootTankAnimationEvent::OnShoot() {
   engine::Component* carrier = _archer.Get();
   // A wrecked or switched-off carrier fires nothing.
   if (!carrier || !carrier->isActiveAndEnabled() || carrier->destroyRequested()) return;
-  carrier->CallMethod("OnForceShoot");
+  static const engine::MethodId onForceShoot = engine::MethodIdOf("OnForceShoot");
+  carrier->CallMethod(onForceShoot);
 }
 
 void ShootTankAnimationEvent::Reflect(engine::Reflector<ShootTankAnimationEvent>& r) {

@@ -7,7 +7,7 @@ namespace game {
 
 class ShootTankAnimationEvent : public engine::Component {
  public:
-  /// The carrier; reached through its "OnForceShoot" call, so any vehicle kind that offers it can fire.
+  /// The carrier; reached through its "OnForceShoot" method by id, so any vehicle kind that offers it can fire.
   engine::Ref<engine::Component> _archer;
 
   void OnShoot();

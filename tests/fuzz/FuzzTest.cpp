@@ -93,6 +93,7 @@ TEST(Fuzz, RegressionsStayFixed) {
 
 // The battle's own army with one troop made free, or its scene with a wild formation grid: refused
 // at load, naming the field, instead of a buying loop that never ends or a grid that never finishes.
+// So is a mistyped or misdirected wired call, instead of a button that does nothing.
 TEST(Fuzz, ShippedBattleDataWithAWildValueIsRefused) {
   fuzz::FuzzAssets assets;
   struct Case {
@@ -109,6 +110,13 @@ TEST(Fuzz, ShippedBattleDataWithAWildValueIsRefused) {
        "troopCosts: 4294967296 is too large for the field"},
       {"scenes/Game.json", "FormationButtonsVisuals", [](nlohmann::json& c) { c["columns"] = 2147483647; },
        "'columns': 2147483647 is outside the allowed 0 to 200"},
+      {"scenes/Game.json", "Button", [](nlohmann::json& c) { c["onClick"][0]["method"] = "OnBattlePaly"; },
+       "field 'onClick': [0] method: no component type has a method 'OnBattlePaly'"},
+      {"scenes/Game.json", "Button", [](nlohmann::json& c) { c["onClick"][0]["target"] = "/BattleHud"; },
+       "field 'onClick': object '/BattleHud' has no method 'OnBattlePlay'"},
+      {"templates/UI/NotificationWindow.json", "Button",
+       [](nlohmann::json& c) { c["onClick"][0]["component"] = "RectTransform"; },
+       "field 'onClick': object 'Notice' has no RectTransform with a method 'OnButtonOk'"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.says);
@@ -120,7 +128,7 @@ TEST(Fuzz, ShippedBattleDataWithAWildValueIsRefused) {
         for (auto& child : j) walk(child);
     };
     walk(data);
-    ASSERT_EQ(changed, 1) << c.file << " has a " << c.type;
+    ASSERT_GE(changed, 1) << c.file << " has a " << c.type;
     const bool scene = std::string_view(c.file).starts_with("scenes/");
     const std::string fault = scene ? assets.Scene(data.dump()) : assets.Template(data.dump());
     EXPECT_EQ(fault, "");

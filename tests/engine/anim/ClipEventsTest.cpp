@@ -83,7 +83,7 @@ TEST_F(ClipEvents, ReachEveryReceiverOnTheObjectInTimeOrderWithArguments) {
       {"time": 0.1, "method": "Step", "argument": 3},
       {"time": 0.1, "method": "Say", "argument": "reload"},
       {"time": 0.2, "method": "Scale", "argument": 1.5},
-      {"time": 0.25, "method": "Nobody"}]}]})");
+      {"time": 0.25, "method": "SetTrigger"}]}]})");
   GameObject* go = w().CreateObject("Gunner");
   auto* first = go->AddComponent<Receiver>();
   auto* second = go->AddComponent<Receiver>();
@@ -102,7 +102,7 @@ TEST_F(ClipEvents, ReachEveryReceiverOnTheObjectInTimeOrderWithArguments) {
     EXPECT_EQ(r->got[3].method, "Hit");
   }
   EXPECT_TRUE(onChild->got.empty());
-  EXPECT_EQ(log.Count("offers 'Nobody'"), 1);
+  EXPECT_EQ(log.Count("offers 'SetTrigger'"), 1);  // a known method, but only the Animator has it
 }
 
 TEST_F(ClipEvents, DisabledPlayerHoldsAndFiresNothing) {

@@ -1,4 +1,5 @@
 // Clip set files: what a good file gives, and the load errors that name file, clip and field.
+// Event methods are those of the animation tests' receiver, registered for this program.
 #include <gtest/gtest.h>
 #include "engine/core/JsonCodec.h"
 
@@ -19,7 +20,7 @@ TEST(ClipSetFile, LoadsFromTheAnimsFolder) {
   std::filesystem::create_directories(root / "anims" / "Units");
   std::ofstream(root / "anims" / "Units" / "Tank.json") << R"({"default": "Idle", "clips": [
       {"name": "Fire", "length": 0.5, "wrapMode": "once", "speed": 2, "next": "Idle", "events": [
-        {"time": 0.4, "method": "Boom", "argument": 2.0}, {"time": 0.1, "method": "Flash", "argument": 7},
+        {"time": 0.4, "method": "Scale", "argument": 2.0}, {"time": 0.1, "method": "Step", "argument": 7},
         {"time": 0.1, "method": "Say", "argument": "fire"}]},
       {"name": "Idle", "length": 2, "wrapMode": "pingPong"}],
     "transitions": [{"from": "*", "to": "Fire", "exitTime": 0.5,
@@ -37,7 +38,9 @@ TEST(ClipSetFile, LoadsFromTheAnimsFolder) {
   EXPECT_FLOAT_EQ(fire->speed, 2.f);
   EXPECT_EQ(fire->next, "Idle");
   ASSERT_EQ(fire->events.size(), 3u);  // sorted by time, authored order kept among ties
-  EXPECT_EQ(fire->events[0].method, "Flash");
+  EXPECT_EQ(fire->events[0].method, "Step");
+  EXPECT_EQ(fire->events[0].methodId, MethodIdOf("Step"));  // resolved as it loads
+  EXPECT_EQ(fire->events[2].methodId, MethodIdOf("Scale"));
   EXPECT_EQ(std::get<int>(fire->events[0].argument), 7);
   EXPECT_EQ(std::get<std::string>(fire->events[1].argument), "fire");
   EXPECT_FLOAT_EQ(std::get<float>(fire->events[2].argument), 2.f);
@@ -87,13 +90,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"event_without_method",
                 R"({"clips": [{"name": "Walk", "length": 1, "wrapMode": "loop", "events": [{"time": 0.5}]}]})",
                 "clip 'Walk': events[0].method: missing"},
+        BadCase{"event_method_nobody_has",
+                R"({"clips": [{"name": "Walk", "length": 1, "wrapMode": "loop",
+                               "events": [{"time": 0.1, "method": "Hit"}, {"time": 0.5, "method": "Hti"}]}]})",
+                "clip 'Walk': events[1].method: no component type has a method 'Hti'"},
         BadCase{"event_past_end",
                 R"({"clips": [{"name": "Walk", "length": 1, "wrapMode": "loop",
-                               "events": [{"time": 0.1, "method": "A"}, {"time": 1.5, "method": "B"}]}]})",
+                               "events": [{"time": 0.1, "method": "Hit"}, {"time": 1.5, "method": "Hit"}]}]})",
                 "clip 'Walk': events[1].time: must lie in [0"},
         BadCase{"event_bool_argument",
                 R"({"clips": [{"name": "Walk", "length": 1, "wrapMode": "loop",
-                               "events": [{"time": 0.5, "method": "A", "argument": true}]}]})",
+                               "events": [{"time": 0.5, "method": "Hit", "argument": true}]}]})",
                 "clip 'Walk': events[0].argument: expected an int, a float or a text"},
         BadCase{"duplicate_clip", R"({"clips": [$WALK, {"name": "Walk", "length": 2, "wrapMode": "once"}]})",
                 "clip 'Walk': name used twice"},

@@ -1,4 +1,5 @@
-// Timed calls by name and routines: ordering, catch-up, cancellation, pause and owner death.
+// Timed calls by name and routines: names resolved when scheduled, ordering, catch-up,
+// cancellation, pause and owner death.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -20,6 +21,7 @@ class Ticker : public Component {
   Ref<Ticker> cancelTarget;
   void Ping() { calls.push_back(label + ".Ping"); }
   void Pong() { calls.push_back(label + ".Pong"); }
+  void Count(int n) { calls.push_back(label + ".Count" + std::to_string(n)); }
   void CancelOther() {
     calls.push_back(label + ".CancelOther");
     if (cancelTarget) cancelTarget->CancelInvoke("Ping");
@@ -31,6 +33,7 @@ class Ticker : public Component {
   static void Reflect(Reflector<Ticker>& r) {
     r.Method("Ping", &Ticker::Ping)
         .Method("Pong", &Ticker::Pong)
+        .Method("Count", &Ticker::Count)
         .Method("CancelOther", &Ticker::CancelOther)
         .Method("StopSelf", &Ticker::StopSelf);
   }
@@ -124,12 +127,24 @@ TEST_F(TimersTest, OwnerDestroyedDropsItsCalls) {
   EXPECT_TRUE(calls.empty());
 }
 
-TEST_F(TimersTest, UnknownMethodIsLoggedOnceAndIgnored) {
-  Ticker* a = MakeTicker("a");
-  a->Invoke("NoSuchMethod", 0.1f);
-  a->Invoke("NoSuchMethod", 0.1f);
-  EXPECT_EQ(log.Count("NoSuchMethod"), 1);
-  EXPECT_FALSE(a->IsInvoking());
+TEST_F(TimersTest, NameThatCannotBeCalledIsAnErrorWhenScheduled) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"NoSuchMethod", "has no method 'NoSuchMethod' callable by name"},
+      {"Count", "method 'Count' takes an argument"},
+  };
+  for (const auto& [method, says] : cases) {
+    log.Clear();
+    Ticker* a = MakeTicker("a");
+    EXPECT_FALSE(a->Invoke(method, 0.1f)) << method;
+    EXPECT_FALSE(a->InvokeRepeating(method, 0.1f, 0.1f)) << method;
+    // Both refusals are reported at once, before anything would have fired.
+    ASSERT_EQ(log.Count(says), 2) << method;
+    EXPECT_TRUE(log.Contains("Invoke: 'a' (TestTicker)")) << log.lines()[0];
+    EXPECT_FALSE(a->IsInvoking());
+    w().RunFor(0.5f);
+    EXPECT_TRUE(calls.empty());
+  }
+  EXPECT_TRUE(MakeTicker("b")->Invoke("Ping", 0.1f));
 }
 
 TEST_F(TimersTest, RoutineWaitZeroIsOneFrameAndWaitsFollowScaledTime) {

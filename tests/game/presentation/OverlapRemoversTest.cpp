@@ -232,7 +232,7 @@ TEST_F(ObstacleTest, SecondHitInTheSameFrameAndOtherContactsDoNothing) {
   EXPECT_FALSE(obstacle->isDestroyed) << "only tanks break it by contact";
   obstacle->OnExplode();
   obstacle->OnExplode();
-  barrel->SendMessage("OnExplode");
+  barrel->SendMessage(MethodIdOf("OnExplode"));
   Flush();
   ASSERT_EQ(Wrecks().size(), 1u);
   EXPECT_EQ(Wrecks()[0]->transform().localScale(), Vector3(2));

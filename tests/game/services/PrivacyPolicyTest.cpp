@@ -147,7 +147,7 @@ TEST_F(PrivacyPolicyTest, AcceptingCallsAcceptedWithoutTheTickBoxIsRefused) {
   PrivacyPolicy* policy = Screen();
   ASSERT_TRUE(policy);
   PastNoticeDelay();
-  policy->CallMethod("OnClickAcceptStartPolicy");
+  policy->CallMethod(engine::MethodIdOf("OnClickAcceptStartPolicy"));
   EXPECT_EQ(PrivacyPolicy::GetAgreedStartPolicy(), 0);
   EXPECT_TRUE(Child("StartPolicy")->activeSelf());
   EXPECT_EQ(preloadAds().standIn().consent("user consent"), "false");
@@ -250,14 +250,14 @@ TEST_F(PrivacyPolicyTest, EachPageButtonOpensItsAddressAndBadOrMissingOnesNothin
   };
   for (const auto& [method, url] : pages) {
     platform->openedUrls.clear();
-    ASSERT_TRUE(policy->CallMethod(method)) << method;
+    ASSERT_TRUE(policy->CallMethod(engine::MethodIdOf(method))) << method;
     ASSERT_EQ(platform->openedUrls.size(), 1u) << method;
     EXPECT_EQ(platform->openedUrls[0], policy->*url) << method;
     EXPECT_EQ(platform->openedUrls[0].rfind("https://", 0), 0u) << method << ": the assets hold web addresses";
     for (const char* bad : {"", "javascript:alert(1)", "file:///etc/passwd"}) {
       platform->openedUrls.clear();
       policy->*url = bad;
-      policy->CallMethod(method);
+      policy->CallMethod(engine::MethodIdOf(method));
       EXPECT_TRUE(platform->openedUrls.empty()) << method << " opened '" << bad << "'";
     }
   }

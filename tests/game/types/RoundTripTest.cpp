@@ -119,7 +119,7 @@ TEST_P(EveryType, StateBytesRoundTrip) {
 
   if (auto it = TemplateDescs().find(type); it != TemplateDescs().end()) {
     FieldContext ctx;
-    ctx.deferRef = [](const std::string&, const std::type_info*, std::function<void(Object*)>) {};
+    ctx.deferRef = [](const std::string&, const std::type_info*, std::function<void(Object*)>, const CallNeed*) {};
     for (auto f = it->second.fields->begin(); f != it->second.fields->end(); ++f) {
       const FieldInfo* field = a.component->typeInfo()->FindField(f.key());
       if (!field) continue;
