@@ -1,4 +1,4 @@
-#include "app/DemoProbe.h"
+#include "support/DemoProbe.h"
 
 #include <cstdio>
 #include <string>
@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
-namespace varndel {
+namespace testing_support {
 
 namespace {
 std::string Fixed(float v) {
@@ -37,4 +37,4 @@ void DemoProbe::Reflect(engine::Reflector<DemoProbe>& r) {
       .Method("OnStep", &DemoProbe::OnStep);
 }
 
-}  // namespace varndel
+}  // namespace testing_support
