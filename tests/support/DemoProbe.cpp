@@ -32,6 +32,7 @@ void DemoProbe::OnStep() {
 void DemoProbe::OnMouseDown() { engine::Debug::Log("demo: " + gameObject().name + " pressed"); }
 
 void DemoProbe::Reflect(engine::Reflector<DemoProbe>& r) {
+  r.Live("presses_", &DemoProbe::presses_).Live("steps_", &DemoProbe::steps_);
   r.Method("OnButtonPressed", &DemoProbe::OnButtonPressed)
       .Method("OnSliderChanged", &DemoProbe::OnSliderChanged)
       .Method("OnStep", &DemoProbe::OnStep);
