@@ -1,5 +1,6 @@
 // The army battle of every level, played as a player would (unit buttons, taps on the formation
-// slots in view, play): its start gold can all be placed before play, and a poor army loses.
+// slots in view, play): its start gold can all be placed before play, the default army that it
+// buys wins on some seed, a poor army loses, and no battle counts as won against an empty army.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -70,6 +71,14 @@ std::string LevelName(const testing::TestParamInfo<int>& i) { return "Level" + s
 
 INSTANTIATE_TEST_SUITE_P(EveryLevel, StartGoldPlaced, testing::Range(0, 29), LevelName);
 
+// Whole battles are slow without optimisation (the sanitizer build): there the first level stands
+// for the rest.
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+constexpr bool kEveryLevel = true;
+#else
+constexpr bool kEveryLevel = false;
+#endif
+
 // A battle still going after this long counts as not won.
 constexpr double kBattleLimit = 400;
 
@@ -79,6 +88,36 @@ std::string Summary(int seed, const varndel::BattleResult& r) {
   return "seed " + std::to_string(seed) + ": " + r.outcome + " after " + std::to_string(r.battleTime) + " s, " +
          std::to_string(r.kills) + " of " + std::to_string(fielded) + " enemies killed; ";
 }
+
+struct LevelWon : testing::TestWithParam<int> {};
+
+// The default army (a mix of every open troop, bought with the whole start gold) wins each level
+// on one of a few seeds, tried in turn; a victory always had an enemy to beat.
+TEST_P(LevelWon, ByTheDefaultArmyOnOneOfAFewSeeds) {
+  const int level = GetParam();
+  if (!kEveryLevel && level != 1) GTEST_SKIP() << "the first level stands for the rest in this build";
+  std::string tried;
+  bool won = false;
+  for (int seed = 1; seed <= 3 && !won; ++seed) {
+    varndel::BattleOptions options;
+    options.level = level;
+    options.seed = static_cast<uint64_t>(seed);
+    options.timeLimit = kBattleLimit;
+    AtPlay at;
+    options.afterBattleFrame = Watch(at);
+    varndel::BattleResult result;
+    std::ostringstream err;
+    ASSERT_EQ(varndel::RunBattle(options, result, nullptr, err), varndel::kOk) << err.str();
+    EXPECT_LT(at.goldLeft, at.cheapest) << "level " << level << ": the army left gold unspent";
+    EXPECT_NE(result.outcome, "no enemy") << "level " << level << ", seed " << seed;
+    won = result.outcome == "victory";
+    EXPECT_FALSE(won && result.enemyFielded.empty()) << "level " << level << ": won against no enemy";
+    tried += Summary(seed, result);
+  }
+  EXPECT_TRUE(won) << "level " << level << ": " << tried;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, LevelWon, testing::Range(1, 29), LevelName);
 
 // One skeleton is no army: it loses at the first level and at the last.
 TEST(PoorArmy, LosesTheFirstAndTheLastLevel) {
