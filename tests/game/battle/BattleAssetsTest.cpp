@@ -25,11 +25,6 @@ using namespace game;
 namespace {
 
 struct BattleAssetsTest : testing_support::GameTest {
-  ~BattleAssetsTest() override {
-    GameController::ResetStatics();
-    ColorSelectController::ResetStatics();
-    MaterialsSettings::Instance = nullptr;
-  }
 };
 
 // Units a point with keep chance `chance` is expected to field at `level` (0 to 30): its spawn call
