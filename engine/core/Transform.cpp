@@ -13,6 +13,10 @@ Vector3 Transform::position() const {
 
 void Transform::Moved() {
   World& w = gameObject().world();
+  if (watchedMark_ != 0 && watchedMark_ != w.watchedGeneration_) {
+    watchedMark_ = w.watchedGeneration_;
+    w.watchedMoved_.push_back(Ref<Transform>(this));
+  }
   if (!w.followMoves_ || movedMark_ == w.movedGeneration_) return;
   movedMark_ = w.movedGeneration_;
   w.moved_.push_back(Ref<Transform>(this));

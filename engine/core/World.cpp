@@ -70,6 +70,11 @@ World* World::TryCurrent() {
   return LiveWorlds().empty() ? nullptr : LiveWorlds().back();
 }
 
+void World::WatchMoves(Transform& t) {
+  // Any mark but 0 and the current generation: the next move is noted.
+  if (t.watchedMark_ == 0) t.watchedMark_ = ~uint64_t{0};
+}
+
 void World::Seed(uint64_t seed) {
   random_ = std::make_unique<SeededRandom>(seed);
   presentationRandom_ = std::make_unique<SeededRandom>(seed ^ 0x9e3779b97f4a7c15ULL);

@@ -13,6 +13,7 @@
 #include "game/battle/Manager.h"
 #include "game/battle/RemoveNearbyFormationButtons.h"
 #include "game/battle/ResourceSpawner.h"
+#include "game/battle/UnitGrid.h"
 #include "game/campaign/UnitColors.h"
 #include "game/presentation/GameSounds.h"
 #include "game/units/Grenade.h"
@@ -302,6 +303,13 @@ const UnitObjectList& VehicleCore::OwnSide() const {
 bool VehicleCore::AreAlliesInFront() const {
   const engine::Transform* front = FrontPoint.Get();
   const engine::Vector3 from = front ? front->position() : transform().position();
+  if (!UnitGrid::linearScan) {
+    // The earliest listed ally within reach, as the walk below finds it.
+    const UnitGrid::Hit ally = UnitGrid::Of(world()).FirstWithin(OwnSide(), from, kAllyBlockDistance, false, &gameObject());
+    if (!ally.object) return false;
+    NoteBlockingAlly(*ally.object);
+    return true;
+  }
   for (const auto& entry : OwnSide()) {
     const engine::GameObject* go = entry.Get();
     if (!go || go == &gameObject()) continue;
@@ -316,6 +324,8 @@ bool VehicleCore::AreAlliesInFront() const {
 bool VehicleCore::EnemiesInFront() const {
   const engine::Transform* front = FrontPoint.Get();
   const engine::Vector3 from = front ? front->position() : transform().position();
+  if (!UnitGrid::linearScan)
+    return UnitGrid::Of(world()).FirstWithin(OpposingList(), from, kEnemyFrontDistance, false).object != nullptr;
   for (const auto& entry : OpposingList()) {
     const engine::GameObject* go = entry.Get();
     if (go && engine::math::Distance(go->transform().position(), from) < kEnemyFrontDistance) return true;

@@ -10,6 +10,7 @@
 
 #include "app/Cli.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/battle/UnitGrid.h"
 
 namespace {
 
@@ -45,6 +46,28 @@ TEST(ReferencePathsTest, MovedOnlyPhysicsSyncRunsBattlesAsAWholeSceneSyncPerQuer
       reference = Trace(c.level, c.seed, "plain");
     }
     const std::string fast = Trace(c.level, c.seed, "fast");
+    ASSERT_NE(reference.find("\"event\": \"state\", \"frame\": 120"), std::string::npos) << reference;
+    EXPECT_EQ(fast, reference) << "level " << c.level << ", seed " << c.seed;
+  }
+}
+
+struct Walks {
+  Walks() { game::UnitGrid::linearScan = true; }
+  ~Walks() { game::UnitGrid::linearScan = false; }
+};
+
+TEST(ReferencePathsTest, UnitGridSearchesRunBattlesAsWalksOverTheUnitLists) {
+  const struct {
+    int level, seed;
+  } cases[] = {{1, 2}, {12, 5}, {25, 1}, {25, 4}};
+  for (const auto& c : cases) {
+    std::string reference;
+    {
+      Walks plain;
+      reference = Trace(c.level, c.seed, "walk");
+    }
+    const std::string fast = Trace(c.level, c.seed, "grid");
+    ASSERT_NE(reference.find("\"event\": \"target\""), std::string::npos) << reference;
     ASSERT_NE(reference.find("\"event\": \"state\", \"frame\": 120"), std::string::npos) << reference;
     EXPECT_EQ(fast, reference) << "level " << c.level << ", seed " << c.seed;
   }
