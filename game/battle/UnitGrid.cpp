@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 #include "engine/core/Transform.h"
 
@@ -52,7 +54,13 @@ struct UnitGrid::ListGrid {
   int nx = 0, nz = 0;
   bool stale = true;
 
-  bool Matches(const UnitObjectList& l) const { return !stale && mirror == l; }
+  bool Matches(const UnitObjectList& l) const {
+    // Handles are plain slot and generation pairs: equal bytes are equal handles.
+    static_assert(std::is_trivially_copyable_v<engine::Ref<engine::GameObject>> &&
+                  sizeof(engine::Ref<engine::GameObject>) == 2 * sizeof(uint32_t));
+    return !stale && mirror.size() == l.size() &&
+           (l.empty() || std::memcmp(mirror.data(), l.data(), l.size() * sizeof(l[0])) == 0);
+  }
 
   int CellOf(const engine::Vector3& p) const {
     if (nx == 0) return kLoose;
@@ -266,37 +274,65 @@ UnitGrid::Hit UnitGrid::Nearest(const UnitObjectList& list, const engine::Vector
   for (int e : g.loose) consider(e);
   if (g.nx == 0) return hit;
   const double x = from.x, z = from.z;
+  // Squared distances across the ground from the search point to each column and row of cells.
+  std::vector<double>& gx = columnGaps_;
+  std::vector<double>& gz = rowGaps_;
+  gx.resize(static_cast<size_t>(g.nx));
+  gz.resize(static_cast<size_t>(g.nz));
+  for (int i = 0; i < g.nx; ++i) {
+    const double lo = g.x0 + i * g.cell;
+    const double d = std::max({lo - x, x - (lo + g.cell), 0.0});
+    gx[static_cast<size_t>(i)] = d * d;
+  }
+  for (int j = 0; j < g.nz; ++j) {
+    const double lo = g.z0 + j * g.cell;
+    const double d = std::max({lo - z, z - (lo + g.cell), 0.0});
+    gz[static_cast<size_t>(j)] = d * d;
+  }
+  auto limit = [&] {
+    const double l = Reach(std::min(double{hit.distance}, double{below}));
+    return l * l;
+  };
+  auto cellAt = [&](int i, int j) -> const std::vector<int>& { return g.cells[static_cast<size_t>(j * g.nx + i)]; };
+  // Rings of cells around the search point's cell, nearest first. Along a ring's side the cells
+  // only grow farther away from the middle out, so each side stops at the first too far.
   const int ci = static_cast<int>(std::clamp(std::floor((x - g.x0) / g.cell), 0.0, g.nx - 1.0));
   const int cj = static_cast<int>(std::clamp(std::floor((z - g.z0) / g.cell), 0.0, g.nz - 1.0));
-  // How far the search point lies outside the cells along each axis.
-  const double gx = std::max({g.x0 - x, x - (g.x0 + g.nx * g.cell), 0.0});
-  const double gz = std::max({g.z0 - z, z - (g.z0 + g.nz * g.cell), 0.0});
-  auto limit = [&] { return Reach(std::min(double{hit.distance}, double{below})); };
-  auto visit = [&](int i, int j) {
-    if (i < 0 || i >= g.nx || j < 0 || j >= g.nz) return;
-    if (g.Gap(i, j, x, z) > limit()) return;
-    for (int e : g.cells[static_cast<size_t>(j * g.nx + i)]) consider(e);
+  auto row = [&](int j, int r) {
+    if (j < 0 || j >= g.nz || gz[static_cast<size_t>(j)] > limit()) return;
+    const double dz = gz[static_cast<size_t>(j)];
+    for (int i = ci; i >= std::max(ci - r, 0) && gx[static_cast<size_t>(i)] + dz <= limit(); --i)
+      for (int e : cellAt(i, j)) consider(e);
+    for (int i = ci + 1; i <= std::min(ci + r, g.nx - 1) && gx[static_cast<size_t>(i)] + dz <= limit(); ++i)
+      for (int e : cellAt(i, j)) consider(e);
   };
-  const int rings = std::max(g.nx, g.nz);
-  for (int r = 0; r <= rings; ++r) {
-    if (r > 0) {
-      // Every cell r steps away lies at least r - 1 cells beyond the search point's cell along
-      // one axis, and at least as far out as the search point along the other.
-      const double step = (r - 1) * g.cell;
-      if (std::min(std::hypot(gx + step, gz), std::hypot(gx, gz + step)) > limit()) break;
-    }
+  auto column = [&](int i, int r) {
+    if (i < 0 || i >= g.nx || gx[static_cast<size_t>(i)] > limit()) return;
+    const double dx = gx[static_cast<size_t>(i)];
+    for (int j = cj; j >= std::max(cj - r + 1, 0) && gz[static_cast<size_t>(j)] + dx <= limit(); --j)
+      for (int e : cellAt(i, j)) consider(e);
+    for (int j = cj + 1; j <= std::min(cj + r - 1, g.nz - 1) && gz[static_cast<size_t>(j)] + dx <= limit(); ++j)
+      for (int e : cellAt(i, j)) consider(e);
+  };
+  constexpr double kNone = INFINITY;
+  for (int r = 0;; ++r) {
     if (r == 0) {
-      visit(ci, cj);
+      if (gx[static_cast<size_t>(ci)] + gz[static_cast<size_t>(cj)] <= limit())
+        for (int e : cellAt(ci, cj)) consider(e);
       continue;
     }
-    for (int i = std::max(ci - r, 0); i <= std::min(ci + r, g.nx - 1); ++i) {
-      visit(i, cj - r);
-      visit(i, cj + r);
-    }
-    for (int j = std::max(cj - r + 1, 0); j <= std::min(cj + r - 1, g.nz - 1); ++j) {
-      visit(ci - r, j);
-      visit(ci + r, j);
-    }
+    // The nearest a cell of this ring (and so of every later ring) can be.
+    double ringX = kNone, ringZ = kNone;
+    if (ci - r >= 0) ringX = gx[static_cast<size_t>(ci - r)];
+    if (ci + r < g.nx) ringX = std::min(ringX, gx[static_cast<size_t>(ci + r)]);
+    if (cj - r >= 0) ringZ = gz[static_cast<size_t>(cj - r)];
+    if (cj + r < g.nz) ringZ = std::min(ringZ, gz[static_cast<size_t>(cj + r)]);
+    if (ringX == kNone && ringZ == kNone) break;
+    if (std::min(ringX + gz[static_cast<size_t>(cj)], gx[static_cast<size_t>(ci)] + ringZ) > limit()) break;
+    row(cj - r, r);
+    row(cj + r, r);
+    column(ci - r, r);
+    column(ci + r, r);
   }
   return hit;
 }

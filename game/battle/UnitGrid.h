@@ -60,6 +60,7 @@ class UnitGrid : public engine::WorldModule {
 
   engine::World& world_;
   std::vector<std::unique_ptr<ListGrid>> lists_;
+  std::vector<double> columnGaps_, rowGaps_;  // a search's scratch
 };
 
 }  // namespace game
