@@ -80,7 +80,7 @@ void BM_TargetSearch(benchmark::State& state) {
 }
 
 BENCHMARK(BM_TargetSearch)
-    ->ArgsProduct({{50, 200, 800, 1600}, {0, 1}})
+    ->ArgsProduct({{50, 200, 800, 1600, 3200}, {0, 1}})
     ->Iterations(600)
     ->Unit(benchmark::kMillisecond);
 

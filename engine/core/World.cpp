@@ -16,9 +16,8 @@ std::vector<World*>& LiveWorlds() {
 World* runningWorld = nullptr;
 
 std::array<std::type_index, kModuleSlots> NoModules() {
-  std::array<std::type_index, kModuleSlots> types{
-      typeid(void), typeid(void), typeid(void), typeid(void), typeid(void),
-      typeid(void), typeid(void), typeid(void), typeid(void)};
+  std::array<std::type_index, kModuleSlots> types{typeid(void), typeid(void), typeid(void), typeid(void), typeid(void),
+                                                  typeid(void), typeid(void), typeid(void), typeid(void)};
   return types;
 }
 }  // namespace

@@ -44,10 +44,10 @@ struct UnitGrid::ListGrid {
   };
 
   const UnitObjectList* list = nullptr;
-  UnitObjectList mirror;  // the list as built: any edit since shows as a difference
-  std::vector<Entry> entries;  // in list order; an entry's index is its place in the list
+  UnitObjectList mirror;                          // the list as built: any edit since shows as a difference
+  std::vector<Entry> entries;                     // in list order; an entry's index is its place in the list
   std::unordered_map<uint64_t, int> byTransform;  // a unit's transform -> its first entry
-  std::vector<uint64_t> ancestors;  // sorted: the units' parents, whose moves move the units
+  std::vector<uint64_t> ancestors;                // sorted: the units' parents, whose moves move the units
   std::vector<std::vector<int>> cells;
   std::vector<int> loose;
   double x0 = 0, z0 = 0, cell = 0;

@@ -50,7 +50,8 @@ void VehicleCore::OnStart() {
   IsTank = true;
   if (!agent) agent = GetComponent<engine::NavMeshAgent>();
   if (rules.picksRunOffsets) InvokeRepeating("PickRunOffset", 0, static_cast<float>(engine::Random::Range(5, 14)));
-  if (engine::ParticleSystem* fx = FiringParticles.Get(); fx && rules.hidesMuzzleAtStart) fx->gameObject().SetActive(false);
+  if (engine::ParticleSystem* fx = FiringParticles.Get(); fx && rules.hidesMuzzleAtStart)
+    fx->gameObject().SetActive(false);
   SetTreadsActive(false);
   if (rules.joinsVehicles) GameModel::vehicles.emplace_back(&gameObject());
   gameObject().AddComponent<RemoveNearbyFormationButtons>();
@@ -167,11 +168,8 @@ void VehicleCore::StartActionMovingToOpponent() {
           else DeathQuiet();
         }
         break;
-      case OffMeshStart::QuietDeathSoon:
-        Invoke("DeathQuiet", kQuietDeathDelay);
-        break;
-      case OffMeshStart::Stay:
-        break;
+      case OffMeshStart::QuietDeathSoon: Invoke("DeathQuiet", kQuietDeathDelay); break;
+      case OffMeshStart::Stay: break;
     }
     return;
   }
@@ -305,7 +303,8 @@ bool VehicleCore::AreAlliesInFront() const {
   const engine::Vector3 from = front ? front->position() : transform().position();
   if (!UnitGrid::linearScan) {
     // The earliest listed ally within reach, as the walk below finds it.
-    const UnitGrid::Hit ally = UnitGrid::Of(world()).FirstWithin(OwnSide(), from, kAllyBlockDistance, false, &gameObject());
+    const UnitGrid::Hit ally =
+        UnitGrid::Of(world()).FirstWithin(OwnSide(), from, kAllyBlockDistance, false, &gameObject());
     if (!ally.object) return false;
     NoteBlockingAlly(*ally.object);
     return true;
@@ -387,8 +386,7 @@ void VehicleCore::OnTriggerEnter(engine::Collider* other) {
   if (dead_ || !other) return;
   auto* unit = other->gameObject().GetComponent<BaseCharacter>();
   if (!unit || unit == this) return;
-  const bool crushes =
-      Rules().crush == CrushRule::Ram ? unit->IsEnemy() != IsEnemy() : unit->IsEnemy() && !IsEnemy();
+  const bool crushes = Rules().crush == CrushRule::Ram ? unit->IsEnemy() != IsEnemy() : unit->IsEnemy() && !IsEnemy();
   if (!crushes) return;
   float otherLoss = 0;
   float ownLoss = 0;

@@ -59,9 +59,7 @@ class UnitGridTest : public testing_support::GameTest {
     const GameObject* skip = list.empty() ? nullptr : list[list.size() / 2].Get();
     for (const Vector3& p : points) {
       const std::string at = what + " at (" + std::to_string(p.x) + ", " + std::to_string(p.z) + ")";
-      const struct {
-        float above, below;
-      } bands[] = {{-kInf, kInf}, {15, kInf}, {-kInf, 15}, {-kInf, 25}};
+      const struct { float above, below; } bands[] = {{-kInf, kInf}, {15, kInf}, {-kInf, 15}, {-kInf, 25}};
       for (const auto& b : bands) {
         const UnitGrid::Hit want = WalkNearest(list, p, b.above, b.below);
         const UnitGrid::Hit got = grid().Nearest(list, p, b.above, b.below);
@@ -125,7 +123,8 @@ TEST_F(UnitGridTest, EmptyAndGoneArmiesFindNobody) {
 TEST_F(UnitGridTest, UnitsAreFoundWhereTheyAreAfterMovesBetweenCells) {
   // Dense enough for the smallest cells, so a move of a few units crosses cells.
   UnitObjectList list;
-  for (int i = 0; i < 40; ++i) list.emplace_back(Unit({static_cast<float>(i % 8) * 2, 0, static_cast<float>(i / 8) * 2}));
+  for (int i = 0; i < 40; ++i)
+    list.emplace_back(Unit({static_cast<float>(i % 8) * 2, 0, static_cast<float>(i / 8) * 2}));
   GameObject* mover = list[0].Get();
   ASSERT_EQ(grid().Nearest(list, {-1, 0, -1}).object, mover);
   ASSERT_EQ(grid().CellSize(list), 4);
@@ -150,7 +149,8 @@ TEST_F(UnitGridTest, UnitsAreFoundWhereTheyAreAfterMovesBetweenCells) {
 TEST_F(UnitGridTest, UnitsUnderAMovedParentAreFoundWhereTheParentTookThem) {
   GameObject* root = w().CreateObject("Units");
   UnitObjectList list;
-  for (int i = 0; i < 30; ++i) list.emplace_back(Unit({static_cast<float>(i), 0, static_cast<float>(i % 5)}, &root->transform()));
+  for (int i = 0; i < 30; ++i)
+    list.emplace_back(Unit({static_cast<float>(i), 0, static_cast<float>(i % 5)}, &root->transform()));
   GameObject* loner = Unit({40, 0, 0});
   list.emplace_back(loner);
   ASSERT_EQ(grid().Nearest(list, {41, 0, 0}).object, loner);
