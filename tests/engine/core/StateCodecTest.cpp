@@ -26,14 +26,22 @@ class Tracked : public Component {
   Ref<GameObject> target;
   Ref<Tracked> buddy;
   float glow = 0;  // shown only
+  void (Tracked::*step)() = nullptr;
+
+  void Walk() {}
+  void Run() {}
+  void Hide() {}  // never named
 
   static void Reflect(Reflector<Tracked>& r) {
+    StepNames<Tracked>::Name("Walk", &Tracked::Walk);
+    StepNames<Tracked>::Name("Run", &Tracked::Run);
     r.Field("lives", &Tracked::lives)
         .Live("marks", &Tracked::marks)
         .Live("mood", &Tracked::mood)
         .Live("alert", &Tracked::alert)
         .Live("target", &Tracked::target)
         .Live("buddy", &Tracked::buddy)
+        .Live("step", &Tracked::step)
         .Presentation("glow", &Tracked::glow);
   }
 };
@@ -111,6 +119,28 @@ TEST_F(StateCodecTest, HandlesCrossWorldsByCreationNumber) {
   EXPECT_EQ(a3->target.Get(), nullptr);
 }
 
+TEST_F(StateCodecTest, StepsCrossByNameAndAnUnnamedStepIsRefused) {
+  Tracked& a = Make("a");
+  a.step = &Tracked::Run;
+  const auto bytes = Bytes(a);
+  EXPECT_NE(DumpWorld(w()).find("a[1]/Tracked.step = \"Run\"\n"), std::string::npos) << DumpWorld(w());
+
+  World other(1);
+  Tracked* a2 = other.CreateObject("a")->AddComponent<Tracked>();
+  BinaryReader in(bytes);
+  std::string error;
+  ASSERT_TRUE(ReadComponentState(*a2, in, WorldObjectIds(other), error)) << error;
+  EXPECT_TRUE(in.AtEnd());
+  EXPECT_EQ(a2->step, &Tracked::Run);
+
+  // A step the class never named cannot be carried: its bytes fail to read, naming the field.
+  a.step = &Tracked::Hide;
+  const auto unnamed = Bytes(a);
+  BinaryReader in2(unnamed);
+  EXPECT_FALSE(ReadComponentState(*a2, in2, WorldObjectIds(other), error));
+  EXPECT_NE(error.find("Tracked.step"), std::string::npos) << error;
+}
+
 TEST_F(StateCodecTest, WorldHashFollowsStateNotPresentation) {
   // Two worlds of one seed, stepped alike, hash alike; the hash moves with a live field, a game
   // draw, a transform or a frame, and stays with a presentation field or a presentation draw.
@@ -149,6 +179,20 @@ TEST_F(StateCodecTest, WorldHashFollowsStateNotPresentation) {
     c.apply(changed);
     EXPECT_NE(HashWorldState(changed), base) << c.what;
   }
+}
+
+TEST_F(StateCodecTest, StaticStateJoinsTheHashAndTheDump) {
+  static int gold = 5;
+  RegisterStaticState("StateCodecTest").Field("gold", &gold);
+  const uint64_t before = HashWorldState(w());
+  gold = 6;
+  EXPECT_NE(HashWorldState(w()), before);
+  EXPECT_NE(DumpWorld(w()).find("StateCodecTest.gold = 6\n"), std::string::npos) << DumpWorld(w());
+  gold = 5;
+  EXPECT_EQ(HashWorldState(w()), before);
+  // Listing the owner again replaces its fields rather than adding a second walk of them.
+  RegisterStaticState("StateCodecTest").Field("gold", &gold);
+  EXPECT_EQ(HashWorldState(w()), before);
 }
 
 TEST_F(StateCodecTest, DumpNamesObjectTypeAndField) {

@@ -1,5 +1,5 @@
 // The skirmish controller: reset, enlist both sides, order the attack, check for the end.
-#include "game/units/SkirmishDriver.h"
+#include "support/SkirmishDriver.h"
 
 #include <string>
 
@@ -9,7 +9,12 @@
 #include "game/battle/Manager.h"
 #include "game/units/Character.h"
 
-namespace game {
+namespace testing_support {
+
+using game::BaseCharacter;
+using game::Character;
+using game::GameModel;
+using game::Manager;
 
 void SkirmishDriver::Start() {
   GameModel::ResetBattleState();
@@ -66,6 +71,9 @@ void SkirmishDriver::CheckBattle() {
 }
 
 void SkirmishDriver::Reflect(engine::Reflector<SkirmishDriver>& r) {
+  r.Live("over_", &SkirmishDriver::over_)
+      .Live("playerWon_", &SkirmishDriver::playerWon_)
+      .Live("killsAtStart_", &SkirmishDriver::killsAtStart_);
   r.Field("_playerArmy", &SkirmishDriver::_playerArmy)
       .Field("_enemyArmy", &SkirmishDriver::_enemyArmy)
       .Field("_attackDelay", &SkirmishDriver::_attackDelay)
@@ -73,4 +81,4 @@ void SkirmishDriver::Reflect(engine::Reflector<SkirmishDriver>& r) {
   r.Method("OrderAttack", &SkirmishDriver::OrderAttack).Method("CheckBattle", &SkirmishDriver::CheckBattle);
 }
 
-}  // namespace game
+}  // namespace testing_support
