@@ -148,7 +148,14 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
   return go;
 }
 
-void World::RegisterComponent(Component& c) { components_.emplace_back(&c); }
+void World::RegisterComponent(Component& c) {
+  components_.emplace_back(&c);
+  // A type the registry does not know may override anything: it goes in every loop.
+  auto runs = [&c](Hook hook) { return !c.typeInfo() || c.Listens(hook); };
+  if (runs(Hook::FixedUpdate)) fixedUpdaters_.emplace_back(&c);
+  if (runs(Hook::Update)) updaters_.emplace_back(&c);
+  if (runs(Hook::LateUpdate)) lateUpdaters_.emplace_back(&c);
+}
 
 void World::QueueStart(Component& c) { pendingStart_.emplace_back(&c); }
 
@@ -257,8 +264,8 @@ void World::DestroyComponentNow(Component& c) {
 void World::Compact() {
   objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
   for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->worldIndex_ = i;
-  components_.erase(std::remove_if(components_.begin(), components_.end(), [](const Ref<Component>& r) { return !r; }),
-                    components_.end());
+  for (auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
+    list->erase(std::remove_if(list->begin(), list->end(), [](const Ref<Component>& r) { return !r; }), list->end());
   needsCompact_ = false;
 }
 
@@ -336,9 +343,9 @@ void World::Step(float dt) {
     c.fixedTime += c.fixedDeltaTime;
     c.inFixedStep = true;
     c.deltaTime = c.fixedDeltaTime;
-    const size_t n = components_.size();
+    const size_t n = fixedUpdaters_.size();
     for (size_t i = 0; i < n; ++i) {
-      Component* comp = components_[i].Get();
+      Component* comp = fixedUpdaters_[i].Get();
       if (comp && comp->started_ && comp->isActiveAndEnabled()) comp->FixedUpdate();
     }
     RunModules(FramePhase::Fixed, c.fixedDeltaTime);
@@ -350,9 +357,9 @@ void World::Step(float dt) {
   RunRoutines();
   // 5. update
   {
-    const size_t n = components_.size();
+    const size_t n = updaters_.size();
     for (size_t i = 0; i < n; ++i) {
-      Component* comp = components_[i].Get();
+      Component* comp = updaters_[i].Get();
       if (comp && comp->started_ && comp->isActiveAndEnabled()) comp->Update();
     }
   }
@@ -360,9 +367,9 @@ void World::Step(float dt) {
   RunModules(FramePhase::Advance, c.deltaTime);
   // 7. late update, GUI
   {
-    const size_t n = components_.size();
+    const size_t n = lateUpdaters_.size();
     for (size_t i = 0; i < n; ++i) {
-      Component* comp = components_[i].Get();
+      Component* comp = lateUpdaters_[i].Get();
       if (comp && comp->started_ && comp->isActiveAndEnabled()) comp->LateUpdate();
     }
   }

@@ -272,7 +272,9 @@ class World {
 
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null slots until Compact
   uint32_t nextSerial_ = 1;
-  std::vector<Ref<Component>> components_;  // creation order
+  std::vector<Ref<Component>> components_;            // creation order
+  // The components each update loop calls, those whose type overrides its hook; creation order.
+  std::vector<Ref<Component>> fixedUpdaters_, updaters_, lateUpdaters_;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<Object>> destroyQueue_;
   bool needsCompact_ = false;
