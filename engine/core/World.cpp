@@ -119,6 +119,7 @@ GameObject* World::CreateObjectDeferred(std::string name, Transform* parent) {
   if (parent) {
     go->transform_->parent_ = parent;
     parent->children_.push_back(go->transform_);
+    go->activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
   }
   return go;
 }
@@ -138,7 +139,11 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
   return go;
 }
 
-void World::RegisterComponent(Component& c) { components_.emplace_back(&c); }
+void World::RegisterComponent(Component& c) {
+  c.creationOrder_ = nextComponentOrder_++;
+  components_.emplace_back(&c);
+  if (c.Listens(Hook::Gui)) guiListeners_.emplace_back(&c);
+}
 
 void World::QueueStart(Component& c) { pendingStart_.emplace_back(&c); }
 
@@ -247,8 +252,9 @@ void World::DestroyComponentNow(Component& c) {
 void World::Compact() {
   objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
   for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->worldIndex_ = i;
-  components_.erase(std::remove_if(components_.begin(), components_.end(), [](const Ref<Component>& r) { return !r; }),
-                    components_.end());
+  auto gone = [](const Ref<Component>& r) { return !r; };
+  components_.erase(std::remove_if(components_.begin(), components_.end(), gone), components_.end());
+  guiListeners_.erase(std::remove_if(guiListeners_.begin(), guiListeners_.end(), gone), guiListeners_.end());
   needsCompact_ = false;
 }
 
@@ -304,6 +310,12 @@ std::vector<GameObject*> World::roots() const {
 
 // ---- the frame ---------------------------------------------------------------------------------
 
+// Whether the update loops call `c`: started, enabled, on an object active in the hierarchy (read
+// from the object's kept flag, without a call per component).
+inline bool World::Runs(const Component* c) {
+  return c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_;
+}
+
 void World::Step(float dt) {
   CurrentScope running(*this);
   Clock& c = clock_;
@@ -329,7 +341,7 @@ void World::Step(float dt) {
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
       Component* comp = components_[i].Get();
-      if (comp && comp->started_ && comp->isActiveAndEnabled()) comp->FixedUpdate();
+      if (Runs(comp)) comp->FixedUpdate();
     }
     RunModules(FramePhase::Fixed, c.fixedDeltaTime);
     c.inFixedStep = false;
@@ -343,7 +355,7 @@ void World::Step(float dt) {
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
       Component* comp = components_[i].Get();
-      if (comp && comp->started_ && comp->isActiveAndEnabled()) comp->Update();
+      if (Runs(comp)) comp->Update();
     }
   }
   // 6. animation, navigation, particles, audio
@@ -353,7 +365,7 @@ void World::Step(float dt) {
     const size_t n = components_.size();
     for (size_t i = 0; i < n; ++i) {
       Component* comp = components_[i].Get();
-      if (comp && comp->started_ && comp->isActiveAndEnabled()) comp->LateUpdate();
+      if (Runs(comp)) comp->LateUpdate();
     }
   }
   RunModules(FramePhase::Gui, 0);
