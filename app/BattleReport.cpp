@@ -19,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/media/MediaModule.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderModule.h"
 #include "engine/ui/EventSystem.h"
@@ -279,6 +280,7 @@ int RunBattle(const BattleOptions& options, BattleResult& result, std::ostream* 
       result.simulatedPerWallSecond = wall > 0 ? result.battleTime / wall : 0;
     }
     result.frames = world.clock().frameCount;
+    result.navMeshBuilds = world.Module<engine::NavMesh>().buildCount();
     result.outcome = tracer.outcome().empty() ? "undecided" : tracer.outcome();
     result.kills = tracer.Deaths("enemy");
     result.losses = tracer.Deaths("player");

@@ -48,6 +48,7 @@ struct BattleResult {
   double setupWallSeconds = 0;   ///< wall time from the start of the run to play
   double battleWallSeconds = 0;  ///< wall time of the battle frames
   double simulatedPerWallSecond = 0;
+  int navMeshBuilds = 0;  ///< navigation meshes built over the run, scene loads and rebuilds alike
 };
 
 /// "Pistolman:3,Rifleman:2" into kinds and counts; false with `error` on a malformed entry.

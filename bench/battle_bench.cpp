@@ -1,7 +1,7 @@
 // Frame cost of whole army battles: the battle report's run at levels 5, 15 and 25, with the units
 // per side, milliseconds per battle frame (from play on), the setup before play (scene load, colour
-// selection, placing) in milliseconds apart from it, and simulated seconds per wall second as
-// counters, and the kind of battlefield the scene generated as the label.
+// selection, placing) in milliseconds apart from it, simulated seconds per wall second and the
+// navigation meshes built as counters, and the kind of battlefield the scene generated as the label.
 #include <benchmark/benchmark.h>
 
 #include <iostream>
@@ -38,6 +38,7 @@ void BM_ArmyBattle(benchmark::State& state) {
   state.counters["battle_frames"] = static_cast<double>(frames);
   state.counters["setup_ms"] = runs > 0 ? 1000.0 * setupWall / static_cast<double>(runs) : 0;
   state.counters["sim_s_per_wall_s"] = result.simulatedPerWallSecond;
+  state.counters["nav_builds"] = result.navMeshBuilds;
   state.SetLabel(result.background);  // the generated battlefield; seed 3 draws the largest set at 25
 }
 

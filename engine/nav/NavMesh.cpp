@@ -89,14 +89,22 @@ bool NavMesh::Build() {
   NavMeshInput input;
   for (NavMeshSurface* s : world_.FindObjectsOfType<NavMeshSurface>())
     if (s->isActiveAndEnabled()) input.surfaces.push_back(s->WorldQuad());
+  const bool ground = !input.surfaces.empty();
   for (auto& e : obstacles_) {
     NavMeshObstacle* o = e.obstacle.Get();
     e.carved = o && o->isActiveAndEnabled() && o->carving;
     if (!e.carved) continue;
-    o->AppendTo(input);
+    if (ground) o->AppendTo(input);
     e.position = o->transform().position();
     e.rotation = o->transform().rotation();
     e.scale = o->transform().lossyScale();
+  }
+  if (!ground) {
+    // Nothing to build on: a scene without walkable ground, or one holding its ground back while
+    // its scenery settles. The obstacles are noted as they stand, so they ask for no rebuild
+    // until they change; a mesh from earlier ground goes, and its agents with it.
+    DropMesh();
+    return false;
   }
 
   // Where every agent is now, to put it back on whatever mesh follows.
@@ -108,33 +116,23 @@ bool NavMesh::Build() {
     positions[i] = owner && owner->updatePosition ? owner->transform().position() : r.position;
   }
 
-  NavMeshBuildResult result;
-  if (input.surfaces.empty()) {
-    result.error = "no walkable surface";
-  } else {
-    result = BuildNavMesh(input, settings);
-    if (!result.mesh) {
-      Debug::LogError("NavMesh: build failed: " + result.error);
-      return false;
-    }
+  ++buildCount_;
+  NavMeshBuildResult result = BuildNavMesh(input, settings);
+  if (!result.mesh) {
+    Debug::LogError("NavMesh: build failed: " + result.error);
+    return false;
   }
 
-  for (auto& r : records_) r.crowdIndex = -1;
-  crowd_.reset();
-  query_.reset();
+  DropMesh();
   mesh_ = std::move(result.mesh);
-  polygonCount_ = mesh_ ? result.polygonCount : 0;
-  ++buildCount_;
-  if (!mesh_) return false;
+  polygonCount_ = result.polygonCount;
 
   query_.reset(dtAllocNavMeshQuery());
   crowd_.reset(dtAllocCrowd());
   if (!query_ || dtStatusFailed(query_->init(mesh_.get(), kQueryNodes)) || !crowd_ ||
       !crowd_->init(std::max(1, maxAgents), maxAgentRadius, mesh_.get())) {
     Debug::LogError("NavMesh: cannot set up queries and crowd on the new mesh");
-    crowd_.reset();
-    query_.reset();
-    mesh_.reset();
+    DropMesh();
     return false;
   }
   // Four steering qualities: more samples cost more but find gaps in a dense crowd.
@@ -159,6 +157,14 @@ bool NavMesh::Build() {
     if (Place(r, positions[i]) && r.hasTarget && !r.arrived) RequestTarget(r);
   }
   return true;
+}
+
+void NavMesh::DropMesh() {
+  for (auto& r : records_) r.crowdIndex = -1;
+  crowd_.reset();
+  query_.reset();
+  mesh_.reset();
+  polygonCount_ = 0;
 }
 
 void NavMesh::AddObstacle(NavMeshObstacle& obstacle) {

@@ -84,13 +84,14 @@ class NavMesh final : public WorldModule {
   float carvingMoveThreshold = 0.1f;       ///< world units a carving obstacle moves before a rebuild
 
   /// Builds at once from the active surfaces and carving obstacles; agents are put back on the
-  /// new mesh with their destinations. False (keeping the old mesh) if the build fails, or
-  /// false with no mesh when there is no surface.
+  /// new mesh with their destinations. False (keeping the old mesh) if the build fails. With no
+  /// active surface nothing is built: false, and a mesh from earlier ground is dropped.
   bool Build();
   /// Builds at the end of this frame; any number of requests in one frame build once.
   void RequestRebuild() { rebuildPending_ = !shutDown_; }
   bool rebuildPending() const { return rebuildPending_; }
   bool hasMesh() const { return mesh_ != nullptr; }
+  /// Meshes built from walkable ground so far, failed builds included (not requests or drops).
   int buildCount() const { return buildCount_; }
   int polygonCount() const { return polygonCount_; }
 
@@ -164,6 +165,7 @@ class NavMesh final : public WorldModule {
   void Unplace(AgentRecord& r);
   bool RequestTarget(AgentRecord& r);
   void ApplyParams(AgentRecord& r);
+  void DropMesh();
   void SyncStandIn(ObstacleEntry& e);
   void CheckObstacles();
   bool CornerDistance(const dtCrowdAgent& ag, float& distance) const;

@@ -13,6 +13,7 @@ void BattlefieldNavigation::Reflect(engine::Reflector<BattlefieldNavigation>& r)
 
 // Without a walkable surface every build request of the generation is empty and costs nothing.
 void BattlefieldNavigation::Awake() {
+  if (buildEveryStep) return;
   for (engine::NavMeshSurface* surface : gameObject().GetComponents<engine::NavMeshSurface>())
     surface->SetEnabled(false);
 }

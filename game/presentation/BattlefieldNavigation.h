@@ -13,6 +13,11 @@ class BattlefieldNavigation : public engine::Component {
   /// roads' 0.12 s and the physics steps in which their removers meet the scenery.
   float _settleTime = 0.3f;
 
+  /// Test-only: true leaves the ground walkable from the load, so the mesh is built at every scene
+  /// load and rebuilt for every step of the generation, the way the game once did. The traces of
+  /// battles run so are the reference that the single build is checked against.
+  static inline bool buildEveryStep = false;
+
   /// Switches the ground's walkable surfaces back on; the mesh builds at the end of the frame.
   void BuildNavMesh();
 

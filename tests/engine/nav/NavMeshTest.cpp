@@ -123,6 +123,40 @@ TEST_F(NavTest, RebuildsAreDebouncedToOnePerFrame) {
   EXPECT_FALSE(nav().SamplePosition({-10, 0, 5}, 0.5f, hit));
 }
 
+// A field holding its ground back while its scenery is placed asks for a rebuild with every
+// obstacle; none of those may cost a build, and ground that goes must take its mesh along.
+TEST_F(NavTest, RequestsWithoutGroundBuildNothingAndGroundThatGoesTakesItsMesh) {
+  engine::NavMeshSurface* ground = Ground();
+  ground->SetEnabled(false);
+  for (int i = 0; i < 3; ++i) {
+    Box({-10.f + 10.f * i, 0, 0}, {2, 2, 2});
+    Frames(1);
+  }
+  Frames(2);
+  EXPECT_EQ(nav().buildCount(), 0) << "obstacles without ground build nothing";
+  EXPECT_FALSE(nav().rebuildPending());
+
+  ground->SetEnabled(true);
+  Frames(1);
+  ASSERT_EQ(nav().buildCount(), 1);
+  NavMeshHit hit;
+  EXPECT_FALSE(nav().SamplePosition({0, 0, 0}, 0.5f, hit)) << "carved by the obstacles placed before";
+  engine::NavMeshAgent* agent = Agent({-20, 0, 10});
+  ASSERT_TRUE(agent->isOnNavMesh());
+
+  ground->SetEnabled(false);
+  Frames(1);
+  EXPECT_FALSE(nav().hasMesh());
+  EXPECT_FALSE(agent->isOnNavMesh());
+  EXPECT_FALSE(nav().SamplePosition({-20, 0, 10}, 0.5f, hit));
+  EXPECT_EQ(nav().buildCount(), 1) << "dropping the mesh builds nothing";
+
+  ground->SetEnabled(true);
+  Frames(1);
+  EXPECT_EQ(nav().buildCount(), 2);
+  EXPECT_TRUE(agent->isOnNavMesh()) << "put back where it stood";
+}
+
 TEST_F(NavTest, NonCarvingObstacleLeavesTheMeshWhole) {
   Ground();
   Frames(1);
