@@ -292,6 +292,48 @@ struct FieldType<Ref<T>> {
   }
 };
 
+/// The named steps of the state machines of class C: a field holding a pointer to one of C's
+/// member functions (`void (C::*)()`, "the action the unit runs each frame") walks as an
+/// enumeration of these names. Each class names its steps in its Reflect, a derived class adding
+/// its own (cast to C's pointer type); naming a step again keeps its place. Value 0 is "none" (a
+/// null pointer), then the steps in the order they were named. A step nobody named walks as the
+/// value past the names, which every reader refuses, so a forgotten name shows as a failed read.
+template <class C>
+class StepNames {
+ public:
+  using Step = void (C::*)();
+  static void Name(const char* name, Step step) {
+    for (size_t i = 1; i < steps().size(); ++i)
+      if (steps()[i] == step) return;
+    names().emplace_back(name);
+    steps().push_back(step);
+  }
+  static std::vector<std::string>& names() {
+    static std::vector<std::string> n{"none"};
+    return n;
+  }
+  static std::vector<Step>& steps() {
+    static std::vector<Step> s{nullptr};
+    return s;
+  }
+  static int64_t IndexOf(Step step) {
+    for (size_t i = 0; i < steps().size(); ++i)
+      if (steps()[i] == step) return static_cast<int64_t>(i);
+    return static_cast<int64_t>(steps().size());
+  }
+};
+
+template <class C>
+struct FieldType<void (C::*)()> {
+  static void Visit(FieldVisitor& v, void (C::*&x)()) {
+    int64_t i = StepNames<C>::IndexOf(x);
+    v.Enum(i, StepNames<C>::names());
+    if (!v.reading() || v.failed()) return;
+    if (i < 0 || static_cast<size_t>(i) >= StepNames<C>::steps().size()) return v.Fail("no such step");
+    x = StepNames<C>::steps()[static_cast<size_t>(i)];
+  }
+};
+
 /// Plain structs list their fields with `static void Reflect(StructReflector<S>&)`.
 template <class S>
 class StructReflector {

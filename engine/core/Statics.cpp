@@ -9,31 +9,38 @@ namespace engine {
 namespace {
 struct Entry {
   std::string name;
+  StaticsScope scope;
   std::function<void()> reset;
 };
 std::vector<Entry>& Entries() {
   static std::vector<Entry> entries;
   return entries;
 }
+void Reset(bool processToo) {
+  // A reset may register nothing new, but walk by index all the same.
+  for (size_t i = 0; i < Entries().size(); ++i)
+    if (processToo || Entries()[i].scope == StaticsScope::World) Entries()[i].reset();
+}
 }  // namespace
 
-void RegisterStatics(const std::string& name, std::function<void()> reset) {
+void RegisterStatics(const std::string& name, StaticsScope scope, std::function<void()> reset) {
   for (Entry& e : Entries())
     if (e.name == name) {
+      e.scope = scope;
       e.reset = std::move(reset);
       return;
     }
-  Entries().push_back({name, std::move(reset)});
+  Entries().push_back({name, scope, std::move(reset)});
 }
 
-void ResetStatics() {
-  // A reset may register nothing new, but walk by index all the same.
-  for (size_t i = 0; i < Entries().size(); ++i) Entries()[i].reset();
-}
+void ResetStatics() { Reset(true); }
 
-std::vector<std::string> RegisteredStatics() {
+void ResetWorldStatics() { Reset(false); }
+
+std::vector<std::string> RegisteredStatics(StaticsScope scope) {
   std::vector<std::string> out;
-  for (const Entry& e : Entries()) out.push_back(e.name);
+  for (const Entry& e : Entries())
+    if (e.scope == scope) out.push_back(e.name);
   return out;
 }
 

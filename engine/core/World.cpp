@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "engine/core/Log.h"
+#include "engine/core/Statics.h"
 
 namespace engine {
 
@@ -27,6 +28,9 @@ World::World(uint64_t seed)
     : random_(std::make_unique<SeededRandom>(seed)),
       presentationRandom_(std::make_unique<SeededRandom>(seed ^ 0x9e3779b97f4a7c15ULL)),
       moduleTypes_(NoModules()) {
+  // A battle's statics start fresh with the first world; a second world alive beside it (a host
+  // and a client in one test) shares them and must not wipe the running one's.
+  if (LiveWorlds().empty()) ResetWorldStatics();
   LiveWorlds().push_back(this);
 }
 
@@ -49,6 +53,8 @@ World::~World() {
   for (auto& m : modules_) m.reset();
   stateModules_.clear();
   std::erase(LiveWorlds(), this);
+  // No handle or flag of this world's battle outlives it.
+  if (LiveWorlds().empty()) ResetWorldStatics();
 }
 
 World::CurrentScope::CurrentScope(World& world) : previous_(runningWorld) { runningWorld = &world; }

@@ -9,8 +9,8 @@ namespace engine {
 
 void RegisterPlatformTypes() {
   RegisterLanguageAssets();
-  RegisterStatics("Localization", &Localization::Reset);
-  RegisterStatics("Services", &Services::Reset);
+  RegisterStatics("Localization", StaticsScope::Process, &Localization::Reset);
+  RegisterStatics("Services", StaticsScope::Process, &Services::Reset);
 }
 
 }  // namespace engine

@@ -12,6 +12,9 @@
 namespace game {
 
 void AdaptiveTimeScale::Reflect(engine::Reflector<AdaptiveTimeScale>& r) {
+  r.Presentation("sample1", &AdaptiveTimeScale::sample1)
+      .Presentation("sample2", &AdaptiveTimeScale::sample2)
+      .Presentation("sample3", &AdaptiveTimeScale::sample3);
   r.Field("_fps", &AdaptiveTimeScale::_fps)
       .Field("threshold", &AdaptiveTimeScale::threshold)
       .Method("Sample1", &AdaptiveTimeScale::Sample1)

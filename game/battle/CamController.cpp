@@ -11,7 +11,10 @@ namespace game {
 
 using engine::Vector3;
 
-void CamController::Reflect(engine::Reflector<CamController>& r) { r.Field("multiplayer", &CamController::multiplayer); }
+void CamController::Reflect(engine::Reflector<CamController>& r) {
+  r.Field("multiplayer", &CamController::multiplayer);
+  r.Presentation("yaw", &CamController::yaw).Presentation("pitch", &CamController::pitch);
+}
 
 void CamController::Start() {
   const Vector3 e = transform().localEulerAngles();

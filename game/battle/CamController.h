@@ -16,6 +16,8 @@ class CamController : public engine::Component {
   static inline float zoomSpeed = 0;
   static inline float mouseSensitivity = 0;
   static inline float clampAngle = 0;
+  /// The settings back to 0, as before the settings screen first ran.
+  static void ResetStatics() { movespeed = zoomSpeed = mouseSensitivity = clampAngle = 0; }
 
   /// The camera flags of the touch panels on "Mobile" and "Mobile multiplayer". The panels point
   /// these at their flags (the network panel's are its world's); unset reads as a camera the panel

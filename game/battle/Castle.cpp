@@ -10,6 +10,7 @@
 namespace game {
 
 void Castle::Reflect(engine::Reflector<Castle>& r) {
+  r.Live("collapsed_", &Castle::collapsed_);
   r.Field("lives", &Castle::lives)
       .Field("size", &Castle::size)
       .Field("fracture", &Castle::fracture)

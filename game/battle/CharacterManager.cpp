@@ -324,6 +324,21 @@ void CharacterManager::selectCharacters() {
 }
 
 void CharacterManager::Reflect(engine::Reflector<CharacterManager>& r) {
+  engine::StepNames<CharacterManager>::Name("IdleStep", &CharacterManager::IdleStep);
+  engine::StepNames<CharacterManager>::Name("BuildStep", &CharacterManager::BuildStep);
+  r.Live("buildQueue", &CharacterManager::buildQueue)
+      .Live("characterBuildSliders", &CharacterManager::characterBuildSliders)
+      .Live("characterButtonStatsList", &CharacterManager::characterButtonStatsList)
+      .Live("buildStep_", &CharacterManager::buildStep_)
+      .Live("selected_", &CharacterManager::selected_)
+      .Live("inBuild_", &CharacterManager::inBuild_)
+      .Live("remaining_", &CharacterManager::remaining_)
+      .Live("total_", &CharacterManager::total_)
+      .Live("lastIncome_", &CharacterManager::lastIncome_)
+      .Live("characters_", &CharacterManager::characters_)
+      .Live("goldWarning_", &CharacterManager::goldWarning_)
+      .Live("addedGoldText_", &CharacterManager::addedGoldText_)
+      .Live("selectionButton_", &CharacterManager::selectionButton_);
   r.Field("newUnitEffect", &CharacterManager::newUnitEffect)
       .Field("cursorTexture", &CharacterManager::cursorTexture)
       .Field("cursorTexture1", &CharacterManager::cursorTexture1)

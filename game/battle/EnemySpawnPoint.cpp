@@ -26,6 +26,7 @@ std::string Num(float v) {
 }  // namespace
 
 void EnemySpawnPoint::Reflect(engine::Reflector<EnemySpawnPoint>& r) {
+  r.Live("spawnCount", &EnemySpawnPoint::spawnCount);
   r.Field("_chanceA", &EnemySpawnPoint::_chanceA)
       .Field("kind", &EnemySpawnPoint::kind)
       .Method("SpawnUnit", &EnemySpawnPoint::SpawnUnit);

@@ -13,6 +13,9 @@
 namespace game {
 
 void EnemySpawner::Reflect(engine::Reflector<EnemySpawner>& r) {
+  r.Live("lastAttackTime", &EnemySpawner::lastAttackTime)
+      .Live("spawnCount", &EnemySpawner::spawnCount)
+      .Live("unitsRoot_", &EnemySpawner::unitsRoot_);
   r.Field("_spawnPos", &EnemySpawner::_spawnPos)
       .Field("_attackInterval", &EnemySpawner::_attackInterval)
       .Field("armyThreshold", &EnemySpawner::armyThreshold)

@@ -8,6 +8,7 @@
 namespace game {
 
 void FormationButtonsVisuals::Reflect(engine::Reflector<FormationButtonsVisuals>& r) {
+  r.Presentation("Buttons", &FormationButtonsVisuals::Buttons);
   r.Field("_characterManager", &FormationButtonsVisuals::_characterManager)
       .Field("columns", &FormationButtonsVisuals::columns, engine::Between(0, 200))
       .Field("rows", &FormationButtonsVisuals::rows, engine::Between(0, 200))

@@ -28,6 +28,13 @@ namespace game {
 using engine::Time;
 
 void GameController::Reflect(engine::Reflector<GameController>& r) {
+  engine::StepNames<GameController>::Name("IdleStep", &GameController::IdleStep);
+  engine::StepNames<GameController>::Name("GoldDisplayStep", &GameController::GoldDisplayStep);
+  engine::StepNames<GameController>::Name("VictoryCheckStep", &GameController::VictoryCheckStep);
+  r.Live("currentStep_", &GameController::currentStep_)
+      .Live("checkTimer_", &GameController::checkTimer_)
+      .Live("forcedWin_", &GameController::forcedWin_)
+      .Live("enemySeen_", &GameController::enemySeen_);
   r.Field("_inertia", &GameController::_inertia)
       .Field("_moveCamera", &GameController::_moveCamera)
       .Field("_camera360", &GameController::_camera360)

@@ -16,6 +16,9 @@ namespace game {
 using engine::Vector3;
 
 void Inertia::Reflect(engine::Reflector<Inertia>& r) {
+  r.Presentation("speed", &Inertia::speed)
+      .Presentation("avgSpeed", &Inertia::avgSpeed)
+      .Presentation("dragging", &Inertia::dragging);
   r.Field("lerpSpeed", &Inertia::lerpSpeed)
       .Field("refObject", &Inertia::refObject)
       .Field("_minXPos", &Inertia::_minXPos)

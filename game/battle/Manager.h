@@ -85,12 +85,20 @@ class Manager : public engine::Component {
 
   /// Puts every static back to its process-start value (for test fixtures).
   static void ResetStatics() {
+    ResetWorldStatics();
+    ResetProcessStatics();
+  }
+  /// The handles into one world's scene.
+  static void ResetWorldStatics() {
     Instance = nullptr;
+    StartMenu = nullptr;
+    SettingsMenu = nullptr;
+  }
+  /// The outcome flags and the kill count, which live for the whole process.
+  static void ResetProcessStatics() {
     gameOver = false;
     victory = false;
     enemiesKilled = 0;
-    StartMenu = nullptr;
-    SettingsMenu = nullptr;
   }
 
   void Start() override;

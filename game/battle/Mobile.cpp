@@ -15,6 +15,12 @@ namespace game {
 using engine::GameObject;
 
 void Mobile::Reflect(engine::Reflector<Mobile>& r) {
+  r.Presentation("moveLeft", &Mobile::moveLeft)
+      .Presentation("moveRight", &Mobile::moveRight)
+      .Presentation("moveUp", &Mobile::moveUp)
+      .Presentation("moveDown", &Mobile::moveDown)
+      .Presentation("buttonsPanel", &Mobile::buttonsPanel)
+      .Presentation("switchSelectionModeButton", &Mobile::switchSelectionModeButton);
   r.Field("moveUnits", &Mobile::moveUnits)
       .Field("selectUnits", &Mobile::selectUnits)
       .Method("moveCameraButtonDown", &Mobile::moveCameraButtonDown)

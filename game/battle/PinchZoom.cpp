@@ -21,6 +21,8 @@ std::string FormatZoom(float v) {
 }  // namespace
 
 void PinchZoom::Reflect(engine::Reflector<PinchZoom>& r) {
+  r.Presentation("zoomCamera", &PinchZoom::zoomCamera)
+      .Presentation("ownValue_", &PinchZoom::ownValue_);
   r.Field("perspectiveZoomSpeed", &PinchZoom::perspectiveZoomSpeed)
       .Field("_slider", &PinchZoom::_slider)
       .Method("OnSliderChanged", &PinchZoom::OnSliderChanged)

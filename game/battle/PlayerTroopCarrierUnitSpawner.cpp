@@ -28,6 +28,7 @@ void PlayerTroopCarrierUnitSpawner::SpawnUnit() {
 }
 
 void PlayerTroopCarrierUnitSpawner::Reflect(engine::Reflector<PlayerTroopCarrierUnitSpawner>& r) {
+  r.Live("spawnCount", &PlayerTroopCarrierUnitSpawner::spawnCount);
   r.Field("unitType", &PlayerTroopCarrierUnitSpawner::unitType)
       .Method("SpawnUnit", &PlayerTroopCarrierUnitSpawner::SpawnUnit)
       .Method("RecieveCommandAttack", &PlayerTroopCarrierUnitSpawner::RecieveCommandAttack);

@@ -24,6 +24,7 @@ void PlayerUnitStartSpawner::SpawnUnit() {
 }
 
 void PlayerUnitStartSpawner::Reflect(engine::Reflector<PlayerUnitStartSpawner>& r) {
+  r.Live("spawnCount", &PlayerUnitStartSpawner::spawnCount);
   r.Field("unitType", &PlayerUnitStartSpawner::unitType).Method("SpawnUnit", &PlayerUnitStartSpawner::SpawnUnit);
 }
 

@@ -58,14 +58,31 @@ void RegisterBattleTypes() {
   r.Register<AdaptiveTimeScale>("AdaptiveTimeScale");
   r.Register<Mobile>("Mobile");
 
-  // The battle's statics; the game model's are process-wide and go back to their start values.
-  engine::RegisterStatics("GameModel", &GameModel::RestoreProcessStartState);
-  engine::RegisterStatics("GameController", &GameController::ResetStatics);
-  engine::RegisterStatics("AdaptiveTimeScale", &AdaptiveTimeScale::ResetStatics);
-  engine::RegisterStatics("Manager", &Manager::ResetStatics);
-  engine::RegisterStatics("CharacterManager", &CharacterManager::ResetStatics);
-  engine::RegisterStatics("EnemySpawner", &EnemySpawner::ResetStatics);
-  engine::RegisterStatics("Mobile", &Mobile::ResetStatics);
+  // The battle's statics. The game model, the castle battle's outcome flags and kill count, the
+  // once-per-process checks and the camera settings live for the whole process; the instances,
+  // the army's selection and the touch panel's flags belong to the world that set them.
+  using engine::StaticsScope;
+  engine::RegisterStatics("GameModel", StaticsScope::Process, &GameModel::RestoreProcessStartState);
+  engine::RegisterStatics("GameController", StaticsScope::World, [] { GameController::Instance = nullptr; });
+  engine::RegisterStatics("GameController.appStartLogged", StaticsScope::Process,
+                          [] { GameController::appStartLogged = false; });
+  engine::RegisterStatics("AdaptiveTimeScale", StaticsScope::Process, &AdaptiveTimeScale::ResetStatics);
+  engine::RegisterStatics("Manager", StaticsScope::World, &Manager::ResetWorldStatics);
+  engine::RegisterStatics("Manager.outcome", StaticsScope::Process, &Manager::ResetProcessStatics);
+  engine::RegisterStatics("CharacterManager", StaticsScope::World, &CharacterManager::ResetStatics);
+  engine::RegisterStatics("EnemySpawner", StaticsScope::World, &EnemySpawner::ResetStatics);
+  engine::RegisterStatics("Mobile", StaticsScope::World, &Mobile::ResetStatics);
+  engine::RegisterStatics("CamController", StaticsScope::Process, &CamController::ResetStatics);
+  engine::RegisterStatics("CamController.panels", StaticsScope::World, [] {
+    CamController::mobileCamEnabled = nullptr;
+    CamController::mobileMultiplayerCamEnabled = nullptr;
+  });
+  engine::RegisterStatics("CameraAspect", StaticsScope::World, [] { CameraAspect::CameraStartPos = engine::Vector3(0); });
+  engine::RegisterStatics("GameUI", StaticsScope::World, [] { GameUI::Instance = nullptr; });
+  engine::RegisterStatics("Inertia", StaticsScope::World, [] { Inertia::Instance = nullptr; });
+  engine::RegisterStatics("PinchZoom", StaticsScope::World, [] { PinchZoom::Instance = nullptr; });
+  engine::RegisterStatics("FormationButtonsVisuals", StaticsScope::World,
+                          [] { FormationButtonsVisuals::Instance = nullptr; });
   r.Register<PlayerUnitStartSpawner>("PlayerUnitStartSpawner");
   r.Register<PlayerTroopCarrierUnitSpawner>("PlayerTroopCarrierUnitSpawner");
   r.Register<AllySpawnPoint>("AllySpawnPoint");

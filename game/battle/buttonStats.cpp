@@ -10,6 +10,7 @@ void buttonStats::Start() {
 }
 
 void buttonStats::Reflect(engine::Reflector<buttonStats>& r) {
+  r.Presentation("stats_", &buttonStats::stats_);
   r.Field("BuildQueueVisuals", &buttonStats::BuildQueueVisuals)
       .Field("BuildQueueText", &buttonStats::BuildQueueText);
 }

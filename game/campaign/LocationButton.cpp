@@ -10,6 +10,9 @@
 namespace game {
 
 void LocationButton::Reflect(engine::Reflector<LocationButton>& r) {
+  r.Live("_mapScreenController", &LocationButton::_mapScreenController)
+      .Presentation("_imageMission", &LocationButton::_imageMission)
+      .Live("isLocked", &LocationButton::isLocked);
   r.Field("_zoneIndex", &LocationButton::_zoneIndex)
       .Field("_locationIndex", &LocationButton::_locationIndex)
       .Field("_squareImage", &LocationButton::_squareImage)

@@ -7,6 +7,8 @@
 namespace game {
 
 void LocationButtonNew::Reflect(engine::Reflector<LocationButtonNew>& r) {
+  r.Live("_mapScreenController", &LocationButtonNew::_mapScreenController)
+      .Live("isLocked", &LocationButtonNew::isLocked);
   r.Field("_zoneIndex", &LocationButtonNew::_zoneIndex)
       .Field("_locationIndex", &LocationButtonNew::_locationIndex)
       .Field("_squareImage", &LocationButtonNew::_squareImage)

@@ -25,6 +25,10 @@ using engine::GameObject;
 using engine::Localization;
 
 void MapScreenController::Reflect(engine::Reflector<MapScreenController>& r) {
+  r.Live("zoneObject", &MapScreenController::zoneObject)
+      .Live("currentZone", &MapScreenController::currentZone)
+      .Live("selectedLocationIndex", &MapScreenController::selectedLocationIndex)
+      .Live("selectedZone_", &MapScreenController::selectedZone_);
   r.Field("_locationObjectivesUIOnMap", &MapScreenController::_locationObjectivesUIOnMap)
       .Field("_locationObjectivesUIOnMapNew", &MapScreenController::_locationObjectivesUIOnMapNew)
       .Field("_textCollectedStars", &MapScreenController::_textCollectedStars)

@@ -4,6 +4,7 @@
 namespace game {
 
 void MapZoneUI::Reflect(engine::Reflector<MapZoneUI>& r) {
+  r.Presentation("eventCamera_", &MapZoneUI::eventCamera_);
   r.Field("_canvas", &MapZoneUI::_canvas).Field("_buttons", &MapZoneUI::_buttons);
 }
 

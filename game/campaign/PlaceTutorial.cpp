@@ -6,6 +6,9 @@
 namespace game {
 
 void PlaceTutorial::Reflect(engine::Reflector<PlaceTutorial>& r) {
+  engine::StepNames<PlaceTutorial>::Name("IdleStep", &PlaceTutorial::IdleStep);
+  engine::StepNames<PlaceTutorial>::Name("PlaceStep", &PlaceTutorial::PlaceStep);
+  r.Presentation("placeAction_", &PlaceTutorial::placeAction_);
   r.Field("_visualsPlaceTutorial", &PlaceTutorial::_visualsPlaceTutorial)
       .Method("Init", &PlaceTutorial::Init)
       .Method("ShowPlaceTutorial", &PlaceTutorial::ShowPlaceTutorial);

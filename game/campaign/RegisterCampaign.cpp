@@ -55,10 +55,18 @@ void RegisterCampaignTypes() {
   r.Register<Settings>("Settings");
   r.Register<TutorialController>("TutorialController");
   r.Register<TutorialArrowFirstMission>("TutorialArrowFirstMission");
-  engine::RegisterStatics("ColorSelectController", &ColorSelectController::ResetStatics);
-  engine::RegisterStatics("Settings", &Settings::ResetStatics);
-  engine::RegisterStatics("MapScreenController", [] { MapScreenController::Instance = nullptr; });
-  engine::RegisterStatics("NotificationWindow", [] { NotificationWindow::Instance = nullptr; });
+  using engine::StaticsScope;
+  engine::RegisterStatics("ColorSelectController", StaticsScope::World, &ColorSelectController::ResetStatics);
+  engine::RegisterStatics("Settings", StaticsScope::World, &Settings::ResetStatics);
+  engine::RegisterStatics("MapScreenController", StaticsScope::World, [] { MapScreenController::Instance = nullptr; });
+  engine::RegisterStatics("NotificationWindow", StaticsScope::World, [] { NotificationWindow::Instance = nullptr; });
+  engine::RegisterStatics("NotificationUI", StaticsScope::World, [] { NotificationUI::Instance = nullptr; });
+  engine::RegisterStatics("UnitsSelectUI", StaticsScope::World, [] { UnitsSelectUI::Instance = nullptr; });
+  engine::RegisterStatics("PlaceTutorial", StaticsScope::World, [] { PlaceTutorial::Instance = nullptr; });
+  engine::RegisterStatics("TutorialController", StaticsScope::World, [] {
+    TutorialController::TrainedGoldMiners = 0;
+    TutorialController::TrainedSoldiers = 0;
+  });
 }
 
 }  // namespace game

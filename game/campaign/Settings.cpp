@@ -45,6 +45,9 @@ void PlayButtonSound() {
 }  // namespace
 
 void Settings::Reflect(engine::Reflector<Settings>& r) {
+  r.Live("paused_", &Settings::paused_)
+      .Live("timeScaleBeforeMenu_", &Settings::timeScaleBeforeMenu_)
+      .Live("inertiaEnabledBeforeMenu_", &Settings::inertiaEnabledBeforeMenu_);
   r.Field("multiplayer", &Settings::multiplayer)
       .Field("deleteStoredPreferences", &Settings::deleteStoredPreferences)
       .Field("qualityDropdown", &Settings::qualityDropdown)

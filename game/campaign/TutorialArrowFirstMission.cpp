@@ -10,6 +10,8 @@
 namespace game {
 
 void TutorialArrowFirstMission::Reflect(engine::Reflector<TutorialArrowFirstMission>& r) {
+  r.Presentation("startCameraPosition", &TutorialArrowFirstMission::startCameraPosition)
+      .Presentation("finished_", &TutorialArrowFirstMission::finished_);
   r.Method("FinishArrowTutorial", &TutorialArrowFirstMission::FinishArrowTutorial);
 }
 

@@ -32,6 +32,14 @@ bool CameraNearPlayerCastle() {
 }  // namespace
 
 void TutorialController::Reflect(engine::Reflector<TutorialController>& r) {
+  engine::StepNames<TutorialController>::Name("IdleStep", &TutorialController::IdleStep);
+  engine::StepNames<TutorialController>::Name("SwipeStep", &TutorialController::SwipeStep);
+  engine::StepNames<TutorialController>::Name("GoldMinerStep", &TutorialController::GoldMinerStep);
+  engine::StepNames<TutorialController>::Name("SoldierStep", &TutorialController::SoldierStep);
+  engine::StepNames<TutorialController>::Name("WaitForAttackCommand", &TutorialController::WaitForAttackCommand);
+  r.Live("reachedEnemyCastle", &TutorialController::reachedEnemyCastle)
+      .Live("_tutorialAction", &TutorialController::_tutorialAction)
+      .Live("listening_", &TutorialController::listening_);
   r.Field("_tutorialText", &TutorialController::_tutorialText)
       .Field("_tutorialTextPanel", &TutorialController::_tutorialTextPanel)
       .Field("_castleIcons", &TutorialController::_castleIcons)

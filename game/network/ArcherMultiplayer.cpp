@@ -115,6 +115,12 @@ void ArcherMultiplayer::RegisterMessages() {
 }
 
 void ArcherMultiplayer::Reflect(engine::Reflector<ArcherMultiplayer>& r) {
+  r.Live("isShooting", &ArcherMultiplayer::isShooting)
+      .Live("launchPending", &ArcherMultiplayer::launchPending)
+      .Live("currentArrow", &ArcherMultiplayer::currentArrow)
+      .Live("targetDistance", &ArcherMultiplayer::targetDistance)
+      .Live("animator", &ArcherMultiplayer::animator)
+      .Live("lastShotTime_", &ArcherMultiplayer::lastShotTime_);
   r.Field("arrow", &ArcherMultiplayer::arrow)
       .Field("arrowSpawner", &ArcherMultiplayer::arrowSpawner)
       .Field("animationArrow", &ArcherMultiplayer::animationArrow);

@@ -440,6 +440,28 @@ void CharacterManagerMultiplayer::RegisterMessages() {
 }
 
 void CharacterManagerMultiplayer::Reflect(engine::Reflector<CharacterManagerMultiplayer>& r) {
+  r.Presentation("selectionStart", &CharacterManagerMultiplayer::selectionStart)
+      .Presentation("selectionEnd", &CharacterManagerMultiplayer::selectionEnd)
+      .Presentation("drawSelectionBox", &CharacterManagerMultiplayer::drawSelectionBox)
+      .Live("isDragging", &CharacterManagerMultiplayer::isDragging)
+      .Live("ownUnits", &CharacterManagerMultiplayer::ownUnits)
+      .Live("selectedTroop", &CharacterManagerMultiplayer::selectedTroop)
+      .Live("bombLoad", &CharacterManagerMultiplayer::bombLoad)
+      .Live("placingBomb", &CharacterManagerMultiplayer::placingBomb)
+      .Live("host", &CharacterManagerMultiplayer::host)
+      .Live("player1kills", &CharacterManagerMultiplayer::player1kills)
+      .Live("player2kills", &CharacterManagerMultiplayer::player2kills)
+      .Presentation("goldWarning", &CharacterManagerMultiplayer::goldWarning)
+      .Presentation("characterButtons", &CharacterManagerMultiplayer::characterButtons)
+      .Presentation("characterSelectionButton", &CharacterManagerMultiplayer::characterSelectionButton)
+      .Presentation("bombButton", &CharacterManagerMultiplayer::bombButton)
+      .Presentation("deployWarning1", &CharacterManagerMultiplayer::deployWarning1)
+      .Presentation("deployWarning2", &CharacterManagerMultiplayer::deployWarning2)
+      .Presentation("killsList", &CharacterManagerMultiplayer::killsList)
+      .Presentation("bombLoadingBar", &CharacterManagerMultiplayer::bombLoadingBar)
+      .Presentation("goldBar", &CharacterManagerMultiplayer::goldBar)
+      .Presentation("goldText", &CharacterManagerMultiplayer::goldText)
+      .Presentation("bombRangeIndicator", &CharacterManagerMultiplayer::bombRangeIndicator);
   using C = CharacterManagerMultiplayer;
   r.Field("rectangleStyle", &C::rectangleStyle)
       .Field("newUnitEffect", &C::newUnitEffect)

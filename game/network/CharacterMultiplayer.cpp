@@ -302,6 +302,20 @@ void CharacterMultiplayer::RegisterMessages() {
 }
 
 void CharacterMultiplayer::Reflect(engine::Reflector<CharacterMultiplayer>& r) {
+  r.Live("attackTag", &CharacterMultiplayer::attackTag)
+      .Live("attackCastleTag", &CharacterMultiplayer::attackCastleTag)
+      .Live("selected", &CharacterMultiplayer::selected)
+      .Live("currentTarget", &CharacterMultiplayer::currentTarget)
+      .Live("castleAttackPosition", &CharacterMultiplayer::castleAttackPosition)
+      .Live("destination", &CharacterMultiplayer::destination)
+      .Live("agent", &CharacterMultiplayer::agent)
+      .Live("animator", &CharacterMultiplayer::animator)
+      .Live("healthObject", &CharacterMultiplayer::healthObject)
+      .Live("healthBar", &CharacterMultiplayer::healthBar)
+      .Live("selectedMarker", &CharacterMultiplayer::selectedMarker)
+      .Live("defaultStoppingDistance", &CharacterMultiplayer::defaultStoppingDistance)
+      .Live("closestCastle", &CharacterMultiplayer::closestCastle)
+      .Live("dead_", &CharacterMultiplayer::dead_);
   r.Field("lives", &CharacterMultiplayer::lives)
       .Field("damage", &CharacterMultiplayer::damage)
       .Field("minAttackDistance", &CharacterMultiplayer::minAttackDistance)

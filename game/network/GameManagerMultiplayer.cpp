@@ -240,6 +240,25 @@ void GameManagerMultiplayer::RegisterMessages() {
 }
 
 void GameManagerMultiplayer::Reflect(engine::Reflector<GameManagerMultiplayer>& r) {
+  r.Presentation("leftCastleStrengthText", &GameManagerMultiplayer::leftCastleStrengthText)
+      .Presentation("rightCastleStrengthText", &GameManagerMultiplayer::rightCastleStrengthText)
+      .Presentation("leftCastleStrengthBar", &GameManagerMultiplayer::leftCastleStrengthBar)
+      .Presentation("rightCastleStrengthBar", &GameManagerMultiplayer::rightCastleStrengthBar)
+      .Live("player1CastleStrength", &GameManagerMultiplayer::player1CastleStrength)
+      .Live("player2CastleStrength", &GameManagerMultiplayer::player2CastleStrength)
+      .Live("player1MaxStrength", &GameManagerMultiplayer::player1MaxStrength)
+      .Live("player2MaxStrength", &GameManagerMultiplayer::player2MaxStrength)
+      .Presentation("fadingConnectionPanel", &GameManagerMultiplayer::fadingConnectionPanel)
+      .Presentation("connectionPanelAlpha", &GameManagerMultiplayer::connectionPanelAlpha)
+      .Presentation("battleResult", &GameManagerMultiplayer::battleResult)
+      .Presentation("resultTitle", &GameManagerMultiplayer::resultTitle)
+      .Presentation("durationText", &GameManagerMultiplayer::durationText)
+      .Presentation("killedEnemiesText", &GameManagerMultiplayer::killedEnemiesText)
+      .Presentation("killedAlliesText", &GameManagerMultiplayer::killedAlliesText)
+      .Live("battleTime", &GameManagerMultiplayer::battleTime)
+      .Live("maximaTaken_", &GameManagerMultiplayer::maximaTaken_)
+      .Live("sawBothPlayers_", &GameManagerMultiplayer::sawBothPlayers_)
+      .Live("stopped_", &GameManagerMultiplayer::stopped_);
   r.Field("fadespeed", &GameManagerMultiplayer::fadespeed)
       .Field("cam", &GameManagerMultiplayer::cam)
       .Method("backToMenu", &GameManagerMultiplayer::backToMenu);

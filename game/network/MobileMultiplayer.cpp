@@ -88,6 +88,12 @@ void MobileMultiplayer::toggleDeployMode() {
 }
 
 void MobileMultiplayer::Reflect(engine::Reflector<MobileMultiplayer>& r) {
+  r.Presentation("moveLeft", &MobileMultiplayer::moveLeft)
+      .Presentation("moveRight", &MobileMultiplayer::moveRight)
+      .Presentation("moveUp", &MobileMultiplayer::moveUp)
+      .Presentation("moveDown", &MobileMultiplayer::moveDown)
+      .Presentation("buttonsPanel", &MobileMultiplayer::buttonsPanel)
+      .Presentation("switchSelectionModeButton", &MobileMultiplayer::switchSelectionModeButton);
   r.Field("moveUnits", &MobileMultiplayer::moveUnits)
       .Field("selectUnits", &MobileMultiplayer::selectUnits)
       .Method("moveCameraButtonDown", &MobileMultiplayer::moveCameraButtonDown)

@@ -7,6 +7,9 @@
 namespace game {
 
 void AnimatedSprite::Reflect(engine::Reflector<AnimatedSprite>& r) {
+  engine::StepNames<AnimatedSprite>::Name("PlayForwardStep", &AnimatedSprite::PlayForwardStep);
+  engine::StepNames<AnimatedSprite>::Name("PlayBackwardStep", &AnimatedSprite::PlayBackwardStep);
+  r.Presentation("stepAction", &AnimatedSprite::stepAction);
   r.Field("_spriteRenderer", &AnimatedSprite::_spriteRenderer)
       .Field("_sprites", &AnimatedSprite::_sprites)
       .Field("frameIndex", &AnimatedSprite::frameIndex)

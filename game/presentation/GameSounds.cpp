@@ -28,6 +28,8 @@ void PlayAt(const engine::Ref<SoundsGroup>& ref, engine::Vector3 position) {
 }  // namespace
 
 void GameSounds::Reflect(engine::Reflector<GameSounds>& r) {
+  r.Presentation("lastShotSoundTime", &GameSounds::lastShotSoundTime)
+      .Presentation("lastGrenadeBounceTime", &GameSounds::lastGrenadeBounceTime);
   r.Field("_buttonSound", &GameSounds::_buttonSound)
       .Field("_robotReadySound", &GameSounds::_robotReadySound)
       .Field("_goblinReadySound", &GameSounds::_goblinReadySound)

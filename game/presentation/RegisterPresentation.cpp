@@ -163,7 +163,12 @@ void RegisterPresentationTypes() {
   r.Register<SpaceshipVisuals>("SpaceshipVisuals");
   r.Register<RotateOnStart>("RotateOnStart");
   r.Register<SetRotationOnStart>("SetRotationOnStart");
-  engine::RegisterStatics("MaterialsSettings", [] { MaterialsSettings::Instance = nullptr; });
+  using engine::StaticsScope;
+  engine::RegisterStatics("MaterialsSettings", StaticsScope::World, [] { MaterialsSettings::Instance = nullptr; });
+  engine::RegisterStatics("EnemyCastleVisuals", StaticsScope::World, [] { EnemyCastleVisuals::Instance = nullptr; });
+  engine::RegisterStatics("PlayerCastleVisuals", StaticsScope::World, [] { PlayerCastleVisuals::Instance = nullptr; });
+  engine::RegisterStatics("SceneVisuals", StaticsScope::World, [] { SceneVisuals::Instance = nullptr; });
+  engine::RegisterStatics("GameSounds", StaticsScope::World, [] { GameSounds::Instance = nullptr; });
 }
 
 }  // namespace game

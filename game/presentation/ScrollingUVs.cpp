@@ -10,6 +10,7 @@
 namespace game {
 
 void ScrollingUVs::Reflect(engine::Reflector<ScrollingUVs>& r) {
+  r.Presentation("targetRenderer", &ScrollingUVs::targetRenderer);
   r.Field("materialIndex", &ScrollingUVs::materialIndex)
       .Field("uvAnimationRate", &ScrollingUVs::uvAnimationRate)
       .Field("textureName", &ScrollingUVs::textureName)

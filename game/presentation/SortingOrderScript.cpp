@@ -7,6 +7,7 @@
 namespace game {
 
 void SortingOrderScript::Reflect(engine::Reflector<SortingOrderScript>& r) {
+  r.Presentation("spriteRenderer", &SortingOrderScript::spriteRenderer);
   r.Field("sortingOrder", &SortingOrderScript::sortingOrder);
 }
 

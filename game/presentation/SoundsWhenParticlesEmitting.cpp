@@ -8,6 +8,10 @@
 namespace game {
 
 void SoundsWhenParticlesEmitting::Reflect(engine::Reflector<SoundsWhenParticlesEmitting>& r) {
+  engine::StepNames<SoundsWhenParticlesEmitting>::Name("Idle", &SoundsWhenParticlesEmitting::Idle);
+  engine::StepNames<SoundsWhenParticlesEmitting>::Name("FadeInStep", &SoundsWhenParticlesEmitting::FadeInStep);
+  engine::StepNames<SoundsWhenParticlesEmitting>::Name("FadeOutStep", &SoundsWhenParticlesEmitting::FadeOutStep);
+  r.Presentation("_action", &SoundsWhenParticlesEmitting::_action);
   r.Field("_particleSystem", &SoundsWhenParticlesEmitting::_particleSystem)
       .Field("_audioSource", &SoundsWhenParticlesEmitting::_audioSource)
       .Field("_maxVolume", &SoundsWhenParticlesEmitting::_maxVolume);

@@ -7,6 +7,10 @@
 namespace game {
 
 void WaterFade::Reflect(engine::Reflector<WaterFade>& r) {
+  engine::StepNames<WaterFade>::Name("Idle", &WaterFade::Idle);
+  engine::StepNames<WaterFade>::Name("FadeInStep", &WaterFade::FadeInStep);
+  engine::StepNames<WaterFade>::Name("FadeOutStep", &WaterFade::FadeOutStep);
+  r.Presentation("stepAction", &WaterFade::stepAction);
   r.Field("_material", &WaterFade::_material).Field("_speed", &WaterFade::_speed);
 }
 

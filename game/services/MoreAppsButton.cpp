@@ -10,6 +10,8 @@
 namespace game {
 
 void MoreAppsButton::Reflect(engine::Reflector<MoreAppsButton>& r) {
+  r.Live("selectedIndex", &MoreAppsButton::selectedIndex)
+      .Live("shown_", &MoreAppsButton::shown_);
   r.Field("_buttonGO", &MoreAppsButton::_buttonGO)
       .Field("_image", &MoreAppsButton::_image)
       .Field("_sprites", &MoreAppsButton::_sprites)

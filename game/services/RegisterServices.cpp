@@ -14,10 +14,17 @@ void RegisterServicesTypes() {
   r.Register<PrivacyPolicy>("PrivacyPolicy");
   r.Register<InterstitialIntegration>("InterstitialIntegration");
   r.Register<MoreAppsButton>("MoreAppsButton");
-  engine::RegisterStatics("AnalyticsLog", &AnalyticsLog::ResetStatics);
-  engine::RegisterStatics("PrivacyPolicy", &PrivacyPolicy::ResetStatics);
-  engine::RegisterStatics("InterstitialIntegration", &InterstitialIntegration::ResetStatics);
-  engine::RegisterStatics("MoreAppsButton", &MoreAppsButton::ResetStatics);
+  // The service sessions, the consent applied to them, the ad flags and the scene-start count
+  // live for the whole process; the instances belong to the world that started them.
+  using engine::StaticsScope;
+  engine::RegisterStatics("AnalyticsLog", StaticsScope::Process, &AnalyticsLog::ResetStatics);
+  engine::RegisterStatics("PrivacyPolicy", StaticsScope::World, [] { PrivacyPolicy::Instance = nullptr; });
+  engine::RegisterStatics("PrivacyPolicy.appliedConsent", StaticsScope::Process,
+                          [] { PrivacyPolicy::appliedConsent.reset(); });
+  engine::RegisterStatics("InterstitialIntegration", StaticsScope::Process, &InterstitialIntegration::ResetStatics);
+  engine::RegisterStatics("MoreAppsButton", StaticsScope::World, [] { MoreAppsButton::Instance = nullptr; });
+  engine::RegisterStatics("MoreAppsButton._levelLoadCounter", StaticsScope::Process,
+                          [] { MoreAppsButton::_levelLoadCounter = 0; });
 }
 
 }  // namespace game

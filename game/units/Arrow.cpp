@@ -119,6 +119,10 @@ void Arrow::PlayExplosion() {
 }
 
 void Arrow::Reflect(engine::Reflector<Arrow>& r) {
+  r.Live("hitGround", &Arrow::hitGround)
+      .Live("spawnTime", &Arrow::spawnTime)
+      .Live("splashDealt_", &Arrow::splashDealt_)
+      .Live("burst_", &Arrow::burst_);
   r.Field("arrowOwner", &Arrow::arrowOwner)
       .Field("IsEnemy", &Arrow::IsEnemy)
       .Field("_destroyOnEnemyCollision", &Arrow::_destroyOnEnemyCollision)

@@ -200,6 +200,9 @@ void Character::ActionRunningToCover() {
 }
 
 void Character::Reflect(engine::Reflector<Character>& r) {
+  r.Live("retreatLives", &Character::retreatLives)
+      .Live("runOffset", &Character::runOffset)
+      .Live("forceDecision", &Character::forceDecision);
   r.Method("RecieveCommandAttack", &Character::RecieveCommandAttack)
       .Method("PickRunOffset", &Character::PickRunOffset)
       .Method("EnableAgent", &Character::EnableAgent)

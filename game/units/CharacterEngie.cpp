@@ -200,6 +200,8 @@ void CharacterEngie::BeforeDeathBookkeeping() {
 }
 
 void CharacterEngie::Reflect(engine::Reflector<CharacterEngie>& r) {
+  engine::StepNames<SoldierCore>::Name("CharacterEngie.ActionIdle", static_cast<Action>(&CharacterEngie::ActionIdle));
+  r.Live("sent_", &CharacterEngie::sent_);
   r.Method("RecieveCommandAttack", &CharacterEngie::RecieveCommandAttack)
       .Method("CheckStartPosition", &CharacterEngie::CheckStartPosition);
 }

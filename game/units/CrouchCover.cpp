@@ -61,6 +61,8 @@ engine::Vector3 CrouchCover::GetCoverPoint(const engine::Transform& unit, const 
 }
 
 void CrouchCover::Reflect(engine::Reflector<CrouchCover>& r) {
+  r.Live("CoverPointsTakenL", &CrouchCover::CoverPointsTakenL)
+      .Live("CoverPointsTakenR", &CrouchCover::CoverPointsTakenR);
   r.Field("CoverPointsToAssign", &CrouchCover::CoverPointsToAssign)
       .Field("CoverPointsL", &CrouchCover::CoverPointsL)
       .Field("CoverPointsR", &CrouchCover::CoverPointsR)

@@ -63,6 +63,9 @@ void EnergyBall::Dissolve() {
 }
 
 void EnergyBall::Reflect(engine::Reflector<EnergyBall>& r) {
+  r.Live("timer", &EnergyBall::timer)
+      .Live("target", &EnergyBall::target)
+      .Live("gone_", &EnergyBall::gone_);
   r.Field("_isEnemy", &EnergyBall::_isEnemy).Method("SetIsEnemy", &EnergyBall::SetIsEnemy);
 }
 

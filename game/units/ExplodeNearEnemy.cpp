@@ -32,6 +32,7 @@ void ExplodeNearEnemy::Explode() {
 }
 
 void ExplodeNearEnemy::Reflect(engine::Reflector<ExplodeNearEnemy>& r) {
+  r.Live("exploded_", &ExplodeNearEnemy::exploded_);
   r.Field("_character", &ExplodeNearEnemy::_character).Field("_explosion", &ExplodeNearEnemy::_explosion);
 }
 

@@ -74,6 +74,8 @@ void Grenade::GoOff() {
 }
 
 void Grenade::Reflect(engine::Reflector<Grenade>& r) {
+  r.Live("timer", &Grenade::timer)
+      .Live("exploded_", &Grenade::exploded_);
   r.Field("explosionPath", &Grenade::explosionPath)
       .Field("explosionPathAir", &Grenade::explosionPathAir)
       .Field("explosionPathL", &Grenade::explosionPathL)

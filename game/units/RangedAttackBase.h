@@ -21,6 +21,7 @@ class RangedAttackBase : public engine::Component {
   virtual void StartActionThrowGrenade() {}
 
   static void Reflect(engine::Reflector<RangedAttackBase>& r) {
+    r.Live("ArcherCanShoot", &RangedAttackBase::ArcherCanShoot);
     r.Method("ForceShootParticles", &RangedAttackBase::ForceShootParticles)
         .Method("ForceStopShooting", &RangedAttackBase::ForceStopShooting)
         .Method("StartActionThrowGrenade", &RangedAttackBase::StartActionThrowGrenade);

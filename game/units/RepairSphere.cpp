@@ -67,6 +67,11 @@ void RepairSphere::HoverAndHeal(float height, float scale, bool scaleFirst) {
 }
 
 void RepairSphere::Reflect(engine::Reflector<RepairSphere>& r) {
+  r.Live("currentTarget", &RepairSphere::currentTarget)
+      .Live("enemies", &RepairSphere::enemies)
+      .Live("currentTargetDistance", &RepairSphere::currentTargetDistance)
+      .Live("targetCharacter", &RepairSphere::targetCharacter)
+      .Live("healCharge", &RepairSphere::healCharge);
   r.Field("_isEnemy", &RepairSphere::_isEnemy)
       .Field("Owner", &RepairSphere::Owner)
       .Method("RecieveCommandAttack", &RepairSphere::RecieveCommandAttack)

@@ -37,6 +37,9 @@ void SetAgentRadiusOnAttack::SetAttackRadius() {
 }
 
 void SetAgentRadiusOnAttack::Reflect(engine::Reflector<SetAgentRadiusOnAttack>& r) {
+  engine::StepNames<SetAgentRadiusOnAttack>::Name("ActionIdle", &SetAgentRadiusOnAttack::ActionIdle);
+  engine::StepNames<SetAgentRadiusOnAttack>::Name("ActionAttacking", &SetAgentRadiusOnAttack::ActionAttacking);
+  r.Live("currentAction", &SetAgentRadiusOnAttack::currentAction);
   r.Field("_agent", &SetAgentRadiusOnAttack::_agent)
       .Field("_character", &SetAgentRadiusOnAttack::_character)
       .Field("_radiusNormal", &SetAgentRadiusOnAttack::_radiusNormal)

@@ -21,6 +21,7 @@ void ShootEnergyBall::Update() {
 }
 
 void ShootEnergyBall::Reflect(engine::Reflector<ShootEnergyBall>& r) {
+  r.Live("timer", &ShootEnergyBall::timer);
   r.Field("_character", &ShootEnergyBall::_character).Field("_name", &ShootEnergyBall::_name);
 }
 

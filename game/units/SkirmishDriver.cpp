@@ -66,6 +66,9 @@ void SkirmishDriver::CheckBattle() {
 }
 
 void SkirmishDriver::Reflect(engine::Reflector<SkirmishDriver>& r) {
+  r.Live("over_", &SkirmishDriver::over_)
+      .Live("playerWon_", &SkirmishDriver::playerWon_)
+      .Live("killsAtStart_", &SkirmishDriver::killsAtStart_);
   r.Field("_playerArmy", &SkirmishDriver::_playerArmy)
       .Field("_enemyArmy", &SkirmishDriver::_enemyArmy)
       .Field("_attackDelay", &SkirmishDriver::_attackDelay)

@@ -52,6 +52,12 @@ void SniperRecoil::FinishRecoil() {
 }
 
 void SniperRecoil::Reflect(engine::Reflector<SniperRecoil>& r) {
+  engine::StepNames<SniperRecoil>::Name("ActionNone", &SniperRecoil::ActionNone);
+  engine::StepNames<SniperRecoil>::Name("ActionKick", &SniperRecoil::ActionKick);
+  engine::StepNames<SniperRecoil>::Name("ActionReturn", &SniperRecoil::ActionReturn);
+  r.Live("currentAction", &SniperRecoil::currentAction)
+      .Live("timer", &SniperRecoil::timer)
+      .Live("strength", &SniperRecoil::strength);
   r.Field("kickDuration", &SniperRecoil::kickDuration).Field("returnDuration", &SniperRecoil::returnDuration);
 }
 

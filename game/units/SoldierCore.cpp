@@ -660,6 +660,39 @@ void SoldierCore::Reflect(engine::Reflector<SoldierCore>& r) {
       .Field("_maxCampTimeCurrent", &SoldierCore::_maxCampTimeCurrent)
       .Field("_campTimer", &SoldierCore::_campTimer)
       .Field("_campCooldown", &SoldierCore::_campCooldown);
+  using Steps = engine::StepNames<SoldierCore>;
+  Steps::Name("ActionNone", &SoldierCore::ActionNone);
+  Steps::Name("ActionRunningToOpponent", &SoldierCore::ActionRunningToOpponent);
+  Steps::Name("ActionAttacking", &SoldierCore::ActionAttacking);
+  Steps::Name("ActionRunningToCover", &SoldierCore::ActionRunningToCover);
+  Steps::Name("ActionThrowGrenade", &SoldierCore::ActionThrowGrenade);
+  Steps::Name("ActionReloading", &SoldierCore::ActionReloading);
+  Steps::Name("AttackAnimationAction", &SoldierCore::AttackAnimationAction);
+  Steps::Name("CrouchAttackAnimationAction", &SoldierCore::CrouchAttackAnimationAction);
+  Steps::Name("IdleAnimationAction", &SoldierCore::IdleAnimationAction);
+  Steps::Name("RunningAnimationAction", &SoldierCore::RunningAnimationAction);
+  Steps::Name("ShootAnimationAction", &SoldierCore::ShootAnimationAction);
+  Steps::Name("ThrowGrenadeAnimationAction", &SoldierCore::ThrowGrenadeAnimationAction);
+  Steps::Name("ReloadAnimationAction", &SoldierCore::ReloadAnimationAction);
+  r.Live("currentAction", &SoldierCore::currentAction)
+      .Live("animationAction", &SoldierCore::animationAction)
+      .Live("actionTimer", &SoldierCore::actionTimer)
+      .Live("attackCooldownTimer", &SoldierCore::attackCooldownTimer)
+      .Live("runSpeed", &SoldierCore::runSpeed)
+      .Live("startPosition", &SoldierCore::startPosition)
+      .Live("isThrowingGrenade", &SoldierCore::isThrowingGrenade)
+      .Live("stopsWhenShoots", &SoldierCore::stopsWhenShoots)
+      .Live("attackCount", &SoldierCore::attackCount)
+      .Live("animators", &SoldierCore::animators)
+      .Live("dustParticles", &SoldierCore::dustParticles)
+      .Live("isSummoning", &SoldierCore::isSummoning)
+      .Live("_animatorStartY", &SoldierCore::_animatorStartY)
+      .Live("_canSeeOpponent", &SoldierCore::_canSeeOpponent)
+      .Live("_currentCrouchCover", &SoldierCore::_currentCrouchCover)
+      .Live("inert_", &SoldierCore::inert_)
+      .Live("dead_", &SoldierCore::dead_)
+      .Live("subscribed_", &SoldierCore::subscribed_)
+      .Presentation("_debugText", &SoldierCore::_debugText);
   r.Method("StartAttack", &SoldierCore::StartAttack)
       .Method("StartReloading", &SoldierCore::StartReloading)
       .Method("StartRunToOpponent", &SoldierCore::StartRunToOpponent)

@@ -73,6 +73,11 @@ void SoldierEjecting::Land() {
 }
 
 void SoldierEjecting::Reflect(engine::Reflector<SoldierEjecting>& r) {
+  engine::StepNames<SoldierEjecting>::Name("ActionRise", &SoldierEjecting::ActionRise);
+  engine::StepNames<SoldierEjecting>::Name("ActionCoast", &SoldierEjecting::ActionCoast);
+  engine::StepNames<SoldierEjecting>::Name("ActionGlide", &SoldierEjecting::ActionGlide);
+  r.Live("currentAction", &SoldierEjecting::currentAction)
+      .Live("timer", &SoldierEjecting::timer);
   r.Field("_body", &SoldierEjecting::_body)
       .Field("_particles", &SoldierEjecting::_particles)
       .Field("_soldierTemplate", &SoldierEjecting::_soldierTemplate)

@@ -57,6 +57,11 @@ void SpikesRotateOnAttack::Splat() {
 }
 
 void SpikesRotateOnAttack::Reflect(engine::Reflector<SpikesRotateOnAttack>& r) {
+  engine::StepNames<SpikesRotateOnAttack>::Name("ActionIdle", &SpikesRotateOnAttack::ActionIdle);
+  engine::StepNames<SpikesRotateOnAttack>::Name("ActionRotate", &SpikesRotateOnAttack::ActionRotate);
+  r.Live("currentAction", &SpikesRotateOnAttack::currentAction)
+      .Live("splatInterval", &SpikesRotateOnAttack::splatInterval)
+      .Live("splatTimer", &SpikesRotateOnAttack::splatTimer);
   r.Field("_direction", &SpikesRotateOnAttack::_direction)
       .Field("_character", &SpikesRotateOnAttack::_character)
       .Field("_audioSource", &SpikesRotateOnAttack::_audioSource)

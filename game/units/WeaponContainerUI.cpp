@@ -32,6 +32,10 @@ void WeaponContainerUI::StartActionStill() {
 }
 
 void WeaponContainerUI::Reflect(engine::Reflector<WeaponContainerUI>& r) {
+  engine::StepNames<WeaponContainerUI>::Name("ActionRotate", &WeaponContainerUI::ActionRotate);
+  engine::StepNames<WeaponContainerUI>::Name("ActionStill", &WeaponContainerUI::ActionStill);
+  r.Live("currentAction", &WeaponContainerUI::currentAction)
+      .Live("startEulerAngles", &WeaponContainerUI::startEulerAngles);
   r.Method("StartActionRotate", &WeaponContainerUI::StartActionRotate)
       .Method("StartActionStill", &WeaponContainerUI::StartActionStill);
 }

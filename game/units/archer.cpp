@@ -227,6 +227,23 @@ engine::Routine archer::ThrowGrenade() {
 }
 
 void archer::Reflect(engine::Reflector<archer>& r) {
+  engine::StepNames<archer>::Name("ActionIdle", &archer::ActionIdle);
+  engine::StepNames<archer>::Name("ActionShooting", &archer::ActionShooting);
+  engine::StepNames<archer>::Name("ActionThrowGrenade", &archer::ActionThrowGrenade);
+  engine::StepNames<archer>::Name("UpdateByStates", &archer::UpdateByStates);
+  engine::StepNames<archer>::Name("UpdateByAnimationCycle", &archer::UpdateByAnimationCycle);
+  r.Live("shooting", &archer::shooting)
+      .Live("currentAction", &archer::currentAction)
+      .Live("updateAction", &archer::updateAction)
+      .Live("animator", &archer::animator)
+      .Live("currentArrow", &archer::currentArrow)
+      .Live("launchPending", &archer::launchPending)
+      .Live("targetDistance", &archer::targetDistance)
+      .Live("nextShotTime", &archer::nextShotTime)
+      .Live("nextParticlesTime", &archer::nextParticlesTime)
+      .Live("grenadeThrown", &archer::grenadeThrown)
+      .Live("lastTargetPosition", &archer::lastTargetPosition)
+      .Live("hasLastTarget", &archer::hasLastTarget);
   r.Field("arrow", &archer::arrow)
       .Field("arrowSpawner", &archer::arrowSpawner)
       .Field("animationArrow", &archer::animationArrow)

@@ -39,6 +39,8 @@ void AdditionalTurret::Fire() {
 }
 
 void AdditionalTurret::Reflect(engine::Reflector<AdditionalTurret>& r) {
+  r.Live("fireTarget", &AdditionalTurret::fireTarget)
+      .Live("fireIsEnemy", &AdditionalTurret::fireIsEnemy);
   r.Field("_aiLookAt", &AdditionalTurret::_aiLookAt)
       .Field("_frontPoint", &AdditionalTurret::_frontPoint)
       .Field("_muzzleFlash", &AdditionalTurret::_muzzleFlash)

@@ -65,6 +65,8 @@ void AnimatedVehicle::ActionWaiting() {
 }
 
 void AnimatedVehicle::Reflect(engine::Reflector<AnimatedVehicle>& r) {
+  engine::StepNames<VehicleCore>::Name("AnimatedVehicle.ActionWaiting", static_cast<Action>(&AnimatedVehicle::ActionWaiting));
+  r.Live("lastPosition", &AnimatedVehicle::lastPosition);
   r.Field("RUNNING", &AnimatedVehicle::RUNNING)
       .Field("IDLE", &AnimatedVehicle::IDLE)
       .Field("_animation", &AnimatedVehicle::_animation)

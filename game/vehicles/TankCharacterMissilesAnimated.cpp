@@ -125,6 +125,7 @@ void TankCharacterMissilesAnimated::EjectCrew() {
 }
 
 void TankCharacterMissilesAnimated::Reflect(engine::Reflector<TankCharacterMissilesAnimated>& r) {
+  r.Live("lastAnimationTime", &TankCharacterMissilesAnimated::lastAnimationTime);
   r.Field("_missileContainers", &TankCharacterMissilesAnimated::_missileContainers)
       .Field("missileIndex", &TankCharacterMissilesAnimated::missileIndex)
       .Field("DEATH", &TankCharacterMissilesAnimated::DEATH)

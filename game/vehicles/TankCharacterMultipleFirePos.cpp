@@ -48,6 +48,7 @@ bool TankCharacterMultipleFirePos::LeaveRemains() {
 }
 
 void TankCharacterMultipleFirePos::Reflect(engine::Reflector<TankCharacterMultipleFirePos>& r) {
+  r.Live("firingPosIndex", &TankCharacterMultipleFirePos::firingPosIndex);
   r.Field("_firingPosArray", &TankCharacterMultipleFirePos::_firingPosArray)
       .Field("_scrollingUVsA", &TankCharacterMultipleFirePos::_scrollingUVsA)
       .Field("_scrollingUVsB", &TankCharacterMultipleFirePos::_scrollingUVsB)

@@ -67,6 +67,9 @@ void LaunchFromNextTube(const std::vector<engine::Ref<TankMissileContainer>>& tu
 }
 
 void TankMissileContainer::Reflect(engine::Reflector<TankMissileContainer>& r) {
+  engine::StepNames<TankMissileContainer>::Name("ActionReady", &TankMissileContainer::ActionReady);
+  engine::StepNames<TankMissileContainer>::Name("ActionReloading", &TankMissileContainer::ActionReloading);
+  r.Live("_action", &TankMissileContainer::_action);
   r.Field("_stationaryMissileRenderer", &TankMissileContainer::_stationaryMissileRenderer)
       .Field("_launchPoint", &TankMissileContainer::_launchPoint)
       .Field("_missileTemplate", &TankMissileContainer::_missileTemplate)

@@ -86,6 +86,7 @@ bool TurretCharacter::LeaveRemains() {
 }
 
 void TurretCharacter::Reflect(engine::Reflector<TurretCharacter>& r) {
+  r.Live("startPosition", &TurretCharacter::startPosition);
   r.Field("_rotateTransformLocal", &TurretCharacter::_rotateTransformLocal)
       .Field("_scrollingUVs", &TurretCharacter::_scrollingUVs)
       .Field("_tankRotatingWheels", &TurretCharacter::_tankRotatingWheels);

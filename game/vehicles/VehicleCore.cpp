@@ -504,6 +504,26 @@ void VehicleCore::LeaveHulkOrDestroyedTemplate(bool hulkAttacksAtOnce) {
 }
 
 void VehicleCore::Reflect(engine::Reflector<VehicleCore>& r) {
+  engine::StepNames<VehicleCore>::Name("ActionIdle", &VehicleCore::ActionIdle);
+  engine::StepNames<VehicleCore>::Name("ActionMovingToOpponent", &VehicleCore::ActionMovingToOpponent);
+  engine::StepNames<VehicleCore>::Name("ActionShooting", &VehicleCore::ActionShooting);
+  r.Live("currentAction", &VehicleCore::currentAction)
+      .Live("actionTimer", &VehicleCore::actionTimer)
+      .Live("actionInterval", &VehicleCore::actionInterval)
+      .Live("shotInterval", &VehicleCore::shotInterval)
+      .Live("attackCooldownTimer", &VehicleCore::attackCooldownTimer)
+      .Live("runSpeed", &VehicleCore::runSpeed)
+      .Live("groundHeight", &VehicleCore::groundHeight)
+      .Live("runOffset", &VehicleCore::runOffset)
+      .Live("ignoreAlliesInFront", &VehicleCore::ignoreAlliesInFront)
+      .Live("distanceToTarget", &VehicleCore::distanceToTarget)
+      .Live("shootingDuration", &VehicleCore::shootingDuration)
+      .Live("hasLineOfSight", &VehicleCore::hasLineOfSight)
+      .Live("dead_", &VehicleCore::dead_)
+      .Live("subscribed_", &VehicleCore::subscribed_)
+      .Live("subscribedAsEnemy_", &VehicleCore::subscribedAsEnemy_)
+      .Live("agentBack_", &VehicleCore::agentBack_)
+      .Live("driveWhenAgentBack_", &VehicleCore::driveWhenAgentBack_);
   r.Field("AttackRadius", &VehicleCore::AttackRadius)
       .Field("_raycastPoint", &VehicleCore::_raycastPoint)
       .Field("stopsWhenShoots", &VehicleCore::stopsWhenShoots)

@@ -1,5 +1,6 @@
 // `varndel battle`: option errors, an unknown troop kind, and one seed and army giving the same
-// report and trace twice, and the battle's frames counted apart from its setup.
+// report and trace twice, the world's state hash following the seed and the units' live state, and
+// the battle's frames counted apart from its setup.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,9 +13,11 @@
 #include "app/BattleReport.h"
 #include "app/BattleTrace.h"
 #include "app/Cli.h"
+#include "engine/core/StateCodec.h"
 #include "engine/core/World.h"
 #include "game/battle/AdaptiveTimeScale.h"
 #include "game/battle/GameModel.h"
+#include "game/units/SoldierCore.h"
 
 namespace {
 
@@ -96,6 +99,56 @@ TEST(BattleReportTest, OneSeedAndArmyGiveTheSameReportAndTrace) {
   EXPECT_EQ(decided, traces[0].find("\"event\": \"outcome\"") != std::string::npos) << reports[0];
   // The world's state hash every 60 frames: equal traces above mean equal hashes frame by frame.
   EXPECT_NE(traces[0].find("\"event\": \"state\", \"frame\": 120, \"hash\": \""), std::string::npos);
+}
+
+// The state hash carries what the units do in play, not only what their templates said: the same
+// seed gives the same hash frame by frame, another seed parts from it, and one soldier's attack
+// cooldown or current action changed mid-battle moves the hash, and putting it back restores it.
+TEST(BattleReportTest, StateHashFollowsTheSeedAndEachUnitsLiveState) {
+  struct Run {
+    std::vector<uint64_t> hashes;
+    int pokes = 0;
+  };
+  auto play = [](uint64_t seed, bool poke) {
+    Run run;
+    varndel::BattleOptions options;
+    options.level = 3;
+    options.seed = seed;
+    options.army = {{"Pistolman", 3}, {"Swordsman", 3}};
+    options.timeLimit = 6;
+    int frame = 0;
+    options.afterBattleFrame = [&](engine::World& world) {
+      if (++frame % 20) return;
+      const uint64_t hash = engine::HashWorldState(world);
+      run.hashes.push_back(hash);
+      if (!poke) return;
+      for (game::SoldierCore* s : world.FindObjectsOfType<game::SoldierCore>()) {
+        const float cooldown = s->attackCooldownTimer;
+        s->attackCooldownTimer += 0.5f;
+        EXPECT_NE(engine::HashWorldState(world), hash) << "attack cooldown, frame " << frame;
+        s->attackCooldownTimer = cooldown;
+        const auto action = s->currentAction;
+        s->currentAction = action == &game::SoldierCore::ActionNone ? &game::SoldierCore::ActionReloading
+                                                                    : &game::SoldierCore::ActionNone;
+        EXPECT_NE(engine::HashWorldState(world), hash) << "current action, frame " << frame;
+        s->currentAction = action;
+        EXPECT_EQ(engine::HashWorldState(world), hash) << "frame " << frame;
+        ++run.pokes;
+        break;
+      }
+    };
+    varndel::BattleResult result;
+    std::ostringstream err;
+    EXPECT_EQ(varndel::RunBattle(options, result, nullptr, err), varndel::kOk) << err.str();
+    return run;
+  };
+  const Run first = play(1, true);
+  ASSERT_GE(first.hashes.size(), 8u);
+  EXPECT_GT(first.pokes, 0);
+  EXPECT_EQ(play(1, false).hashes, first.hashes);
+  const Run other = play(2, false);
+  ASSERT_EQ(other.hashes.size(), first.hashes.size());
+  for (size_t i = 0; i < first.hashes.size(); ++i) EXPECT_NE(other.hashes[i], first.hashes[i]) << "sample " << i;
 }
 
 // The benchmark's frame cost divides the battle's wall time by the battle's frames; loading and

@@ -26,14 +26,22 @@ class Tracked : public Component {
   Ref<GameObject> target;
   Ref<Tracked> buddy;
   float glow = 0;  // shown only
+  void (Tracked::*step)() = nullptr;
+
+  void Walk() {}
+  void Run() {}
+  void Hide() {}  // never named
 
   static void Reflect(Reflector<Tracked>& r) {
+    StepNames<Tracked>::Name("Walk", &Tracked::Walk);
+    StepNames<Tracked>::Name("Run", &Tracked::Run);
     r.Field("lives", &Tracked::lives)
         .Live("marks", &Tracked::marks)
         .Live("mood", &Tracked::mood)
         .Live("alert", &Tracked::alert)
         .Live("target", &Tracked::target)
         .Live("buddy", &Tracked::buddy)
+        .Live("step", &Tracked::step)
         .Presentation("glow", &Tracked::glow);
   }
 };
@@ -109,6 +117,28 @@ TEST_F(StateCodecTest, HandlesCrossWorldsByCreationNumber) {
   BinaryReader in3(bytes);
   ASSERT_TRUE(ReadComponentState(*a3, in3, WorldObjectIds(empty), error)) << error;
   EXPECT_EQ(a3->target.Get(), nullptr);
+}
+
+TEST_F(StateCodecTest, StepsCrossByNameAndAnUnnamedStepIsRefused) {
+  Tracked& a = Make("a");
+  a.step = &Tracked::Run;
+  const auto bytes = Bytes(a);
+  EXPECT_NE(DumpWorld(w()).find("a[1]/Tracked.step = \"Run\"\n"), std::string::npos) << DumpWorld(w());
+
+  World other(1);
+  Tracked* a2 = other.CreateObject("a")->AddComponent<Tracked>();
+  BinaryReader in(bytes);
+  std::string error;
+  ASSERT_TRUE(ReadComponentState(*a2, in, WorldObjectIds(other), error)) << error;
+  EXPECT_TRUE(in.AtEnd());
+  EXPECT_EQ(a2->step, &Tracked::Run);
+
+  // A step the class never named cannot be carried: its bytes fail to read, naming the field.
+  a.step = &Tracked::Hide;
+  const auto unnamed = Bytes(a);
+  BinaryReader in2(unnamed);
+  EXPECT_FALSE(ReadComponentState(*a2, in2, WorldObjectIds(other), error));
+  EXPECT_NE(error.find("Tracked.step"), std::string::npos) << error;
 }
 
 TEST_F(StateCodecTest, WorldHashFollowsStateNotPresentation) {

@@ -25,11 +25,6 @@ using namespace game;
 namespace {
 
 struct BattleAssetsTest : testing_support::GameTest {
-  ~BattleAssetsTest() override {
-    GameController::ResetStatics();
-    ColorSelectController::ResetStatics();
-    MaterialsSettings::Instance = nullptr;
-  }
 };
 
 TEST_F(BattleAssetsTest, EnemyArmiesLoadAndGrowWithTheLevel) {

@@ -27,16 +27,6 @@ using engine::GameObject;
 namespace {
 
 struct BattleHudTest : testing_support::GameTest {
-  BattleHudTest() { ResetStatics(); }
-  ~BattleHudTest() override { ResetStatics(); }
-  static void ResetStatics() {
-    GameUI::Instance = nullptr;
-    UnitsSelectUI::Instance = nullptr;
-    CharacterManager::ResetStatics();
-    Manager::ResetStatics();
-    GameSounds::Instance = nullptr;
-  }
-
   struct Hud {
     GameUI* ui = nullptr;
     std::vector<GameObject*> panels;  // game, battle, pause, victory, lost

@@ -81,8 +81,6 @@ TEST(CastleBattleMission, SceneAfterVictory) {
 
 struct CastleBattleTest : testing_support::GameTest {
   CastleBattleTest() {
-    Manager::ResetStatics();
-    AnalyticsLog::ResetStatics();
     auto analytics = std::make_unique<DesktopAnalytics>();
     sent = analytics.get();
     Services::SetAnalytics(std::move(analytics));
@@ -101,8 +99,6 @@ struct CastleBattleTest : testing_support::GameTest {
   }
   ~CastleBattleTest() override {
     Time::SetTimeScale(1);
-    Manager::ResetStatics();
-    AnalyticsLog::ResetStatics();
     Services::Reset();
     Resources::ClearCache();
   }
@@ -313,10 +309,7 @@ TEST_F(CastleBattleTest, FirstTutorialMissionKeepsTheGamePanelAndStoresTheTutori
 namespace {
 
 struct CastleBattleAssetsTest : testing_support::GameTest {
-  CastleBattleAssetsTest() { Manager::ResetStatics(); }
   ~CastleBattleAssetsTest() override {
-    Manager::ResetStatics();
-    CharacterManager::ResetStatics();
     Time::SetTimeScale(1);
   }
 };

@@ -25,10 +25,8 @@ struct LivesProbe : Component {
 
 struct CastleTest : testing_support::GameTest {
   CastleTest() {
-    Manager::ResetStatics();
     battle_test::AddTemplate("CastleTest/Wreck", R"({"name": "Wreck", "rotation": [0, 0, 20]})");
   }
-  ~CastleTest() override { Manager::ResetStatics(); }
 
   Castle* MakeCastle(const std::string& name, const std::string& tag, Vector3 euler = {0, 0, 0}) {
     GameObject* o = w().CreateObject(name);

@@ -40,10 +40,6 @@ struct BuildButton {
 
 struct CharacterManagerTest : testing_support::GameTest {
   CharacterManagerTest() {
-    CharacterManager::ResetStatics();
-    Manager::ResetStatics();
-    GameSounds::Instance = nullptr;
-    PlayerCastleVisuals::Instance = nullptr;
     battle_test::AddTemplate("ArmyTest/Soldier", R"({"name": "Soldier", "components": [{"type": "BaseCharacter"}]})");
     battle_test::AddTemplate("ArmyTest/Tank",
                              R"({"name": "Tank", "components": [{"type": "BaseCharacter", "IsTank": true}]})");
@@ -53,11 +49,6 @@ struct CharacterManagerTest : testing_support::GameTest {
     added = w().CreateObject("added gold text");
     addedText = added->AddComponent<engine::Text>();
     selectionButton = w().CreateObject("Character selection button")->AddComponent<engine::Image>();
-  }
-  ~CharacterManagerTest() override {
-    PlayerCastleVisuals::Instance = nullptr;
-    CharacterManager::ResetStatics();
-    Manager::ResetStatics();
   }
 
   Troop MakeTroop(const std::string& tmpl, int cost, float buildTime = 1.f) {

@@ -26,12 +26,10 @@ struct EnemySpawnPointTest : testing_support::GameTest {
     battle_test::AddTemplate("Units/DarkTankM3A3",
                              R"({"name": "Tank", "components": [{"type": "BaseCharacter"}, {"type": "UnitColors"}]})");
     UseRoster({UnitType::DarkTankM3A3});
-    EnemySpawner::ResetStatics();
   }
   ~EnemySpawnPointTest() override {
     Resources::ClearCache();
     UnitsRegistry::CurrentUnits = nullptr;
-    EnemySpawner::ResetStatics();
   }
   static void UseRoster(std::vector<UnitType> roster) {
     UnitsRegistry::CurrentUnits = std::make_shared<const std::vector<UnitType>>(std::move(roster));

@@ -33,10 +33,6 @@ namespace {
 
 struct GameControllerTest : testing_support::GameTest {
   GameControllerTest() {
-    GameController::ResetStatics();
-    AnalyticsLog::ResetStatics();
-    InterstitialIntegration::ResetStatics();
-    Manager::ResetStatics();
     auto analytics = std::make_unique<DesktopAnalytics>();
     sent = analytics.get();
     Services::SetAnalytics(std::move(analytics));
@@ -51,9 +47,6 @@ struct GameControllerTest : testing_support::GameTest {
   }
   ~GameControllerTest() override {
     Time::SetTimeScale(1);
-    GameController::ResetStatics();
-    AnalyticsLog::ResetStatics();
-    Manager::ResetStatics();
     Services::Reset();
     Resources::ClearCache();
   }
@@ -386,8 +379,6 @@ TEST_F(GameControllerTest, ReloadKeepsTheMusicAndRestartAndReloadButtonsLoadThei
 }
 
 struct AdaptiveTimeScaleTest : GameControllerTest {
-  AdaptiveTimeScaleTest() { AdaptiveTimeScale::ResetStatics(); }
-  ~AdaptiveTimeScaleTest() override { AdaptiveTimeScale::ResetStatics(); }
 };
 
 // A readout without a text to show on stops measuring, so the fps a test sets stays.

@@ -25,28 +25,8 @@
 
 namespace screen_test {
 
-inline void ResetScreenStatics() {
-  game::FormationButtonsVisuals::Instance = nullptr;
-  game::PinchZoom::Instance = nullptr;
-  game::Inertia::Instance = nullptr;
-  game::CameraAspect::CameraStartPos = engine::Vector3(0);
-  game::CamController::movespeed = game::CamController::zoomSpeed = 0;
-  game::CamController::mouseSensitivity = game::CamController::clampAngle = 0;
-  game::CamController::mobileCamEnabled = nullptr;
-  game::CamController::mobileMultiplayerCamEnabled = nullptr;
-  game::NotificationUI::Instance = nullptr;
-  game::NotificationWindow::Instance = nullptr;
-  game::PrivacyPolicy::Instance = nullptr;
-  game::GameSounds::Instance = nullptr;
-  game::CharacterManager::ResetStatics();
-  game::Manager::ResetStatics();
-}
-
 class ScreenTest : public testing_support::GameTest {
  protected:
-  ScreenTest() { ResetScreenStatics(); }
-  ~ScreenTest() override { ResetScreenStatics(); }
-
   engine::InputModule& input() { return w().Module<engine::InputModule>(); }
   /// Queues `e` for the next frame and steps it.
   void Apply(engine::InputEvent e) {

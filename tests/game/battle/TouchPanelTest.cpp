@@ -17,7 +17,6 @@ namespace {
 
 struct TouchPanelTest : screen_test::ScreenTest {
   TouchPanelTest() {
-    Mobile::ResetStatics();
     CamController::movespeed = 10;
     GameObject* cam = w().CreateObject("Main Camera");
     cam->tag = "MainCamera";
@@ -33,7 +32,6 @@ struct TouchPanelTest : screen_test::ScreenTest {
     Frames(1);
     start = camera->transform().position();
   }
-  ~TouchPanelTest() override { Mobile::ResetStatics(); }
   Vector3 Moved() const { return camera->transform().position() - start; }
 
   Camera* camera = nullptr;

@@ -27,7 +27,6 @@ testing_support::TypesRegistration reg{engine::RegisterEngineTypes, RegisterGame
 struct CampaignDataTest : testing_support::GameTest {
   CampaignDataTest() {
     CampaignData::Init();
-    AnalyticsLog::ResetStatics();
     auto stand_in = std::make_unique<engine::DesktopAnalytics>();
     analytics = stand_in.get();
     engine::Services::SetAnalytics(std::move(stand_in));
@@ -35,7 +34,6 @@ struct CampaignDataTest : testing_support::GameTest {
     AnalyticsLog::Init();
   }
   ~CampaignDataTest() override {
-    AnalyticsLog::ResetStatics();
     engine::Services::Reset();
   }
   static void Complete(int zone, int location) { CampaignData::GetLocation(zone, location)->SetCompleted(true); }

@@ -28,17 +28,11 @@ const Color kSelects[] = {{0.5f, 0, 0, 1}, {0, 0.5f, 0, 1}, {0, 0, 0.5f, 1}};
 
 struct ColorSelectTest : testing_support::GameTest {
   ColorSelectTest() {
-    ColorSelectController::ResetStatics();
-    MaterialsSettings::Instance = nullptr;
     Resources::Add<Scene>("Game", std::make_shared<Scene>());
     for (int i = 0; i < 3; ++i) {
       Resources::Add<Material>("Test/Unit" + std::to_string(i), std::make_shared<Material>("Unit" + std::to_string(i)));
       Resources::Add<Material>("Test/Troop" + std::to_string(i), std::make_shared<Material>("Troop" + std::to_string(i)));
     }
-  }
-  ~ColorSelectTest() override {
-    ColorSelectController::ResetStatics();
-    MaterialsSettings::Instance = nullptr;
   }
 
   /// The colour tables, started at once as a scene's controller object would have them.

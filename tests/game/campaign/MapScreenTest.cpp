@@ -38,9 +38,6 @@ testing_support::TypesRegistration reg{engine::RegisterEngineTypes, RegisterGame
 struct MapScreenTest : testing_support::GameTest {
   MapScreenTest() {
     CampaignData::Init();
-    AnalyticsLog::ResetStatics();
-    MapScreenController::Instance = nullptr;
-    NotificationWindow::Instance = nullptr;
     auto analytics = std::make_unique<DesktopAnalytics>();
     sent = analytics.get();
     Services::SetAnalytics(std::move(analytics));
@@ -48,9 +45,6 @@ struct MapScreenTest : testing_support::GameTest {
     Localization::SetLanguage("EN");
   }
   ~MapScreenTest() override {
-    AnalyticsLog::ResetStatics();
-    MapScreenController::Instance = nullptr;
-    NotificationWindow::Instance = nullptr;
     Services::Reset();
     Localization::Reset();
   }

@@ -61,7 +61,6 @@ TEST_F(OutroSceneTest, AShortNextSceneDelayLoadsBeforeTheFadeShows) {
 // one opens the campaign map again.
 struct ShippedEndingTest : testing_support::GameTest {
   ~ShippedEndingTest() override {
-    MapScreenController::Instance = nullptr;
     Resources::ClearCache();
   }
   const std::string& Active() { return w().Module<SceneManager>().activeScene(); }

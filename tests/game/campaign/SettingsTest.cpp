@@ -24,17 +24,7 @@ using namespace game;
 namespace {
 
 struct SettingsTest : testing_support::GameTest {
-  SettingsTest() { Reset(); }
-  ~SettingsTest() override {
-    Reset();
-    Time::SetTimeScale(1);
-  }
-  static void Reset() {
-    Settings::ResetStatics();
-    Manager::SettingsMenu = nullptr;
-    Inertia::Instance = nullptr;
-    CamController::movespeed = CamController::zoomSpeed = CamController::mouseSensitivity = CamController::clampAngle = 0;
-  }
+  ~SettingsTest() override { Time::SetTimeScale(1); }
   /// The menu from the assets, started.
   Settings* Start() {
     std::string error;

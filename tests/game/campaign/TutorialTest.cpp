@@ -29,14 +29,8 @@ GameObject* LoadTemplate(const char* path) {
 
 struct CastleTutorialTest : testing_support::GameTest {
   CastleTutorialTest() {
-    Reset();
     GameModel::SetLevel(0);
     GameModel::selectedLocationIndex = 0;
-  }
-  ~CastleTutorialTest() override { Reset(); }
-  static void Reset() {
-    Inertia::Instance = nullptr;
-    CharacterManager::ResetStatics();
   }
 
   /// The camera rig's pan with limit markers at x = 0 (player castle) and x = 100 (enemy
@@ -238,8 +232,6 @@ TEST_F(MapArrowTest, ALocationPressFinishesItAndAFinishedTutorialShowsNoArrow) {
 }
 
 struct PlaceTutorialTest : testing_support::GameTest {
-  PlaceTutorialTest() { PlaceTutorial::Instance = nullptr; }
-  ~PlaceTutorialTest() override { PlaceTutorial::Instance = nullptr; }
 };
 
 TEST_F(PlaceTutorialTest, TheHintShowsUntilThreeTroopsStandOncePerInstallation) {

@@ -52,14 +52,8 @@ struct UnitButton {
 struct UnitSelectionTest : testing_support::GameTest {
   UnitSelectionTest() {
     engine::TypeRegistry::Instance().Register<WeaponTurnRecorder>("WeaponTurnRecorder");
-    CharacterManager::ResetStatics();
-    UnitsSelectUI::Instance = nullptr;
     grey = std::make_shared<engine::Material>("Grey");
     engine::Resources::Add<engine::Material>("Test/Grey", grey);
-  }
-  ~UnitSelectionTest() override {
-    CharacterManager::ResetStatics();
-    UnitsSelectUI::Instance = nullptr;
   }
 
   GameObject* Inactive(const std::string& name, GameObject* parent = nullptr) {

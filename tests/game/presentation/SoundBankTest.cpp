@@ -24,14 +24,12 @@ testing_support::TypesRegistration reg{RegisterEngineTypes, RegisterGameTypes};
 
 struct SoundBankTest : testing_support::GameTest {
   SoundBankTest() {
-    GameSounds::Instance = nullptr;
     auto scripted = std::make_unique<ScriptedRandom>();
     script = scripted.get();
     w().SetPresentationRandom(std::move(scripted));
     bankObject = w().CreateObject("Bank");
     bank = bankObject->AddComponent<GameSounds>();
   }
-  ~SoundBankTest() override { GameSounds::Instance = nullptr; }
 
   /// A group on its own object with `pool` sources, each on a child; clips "<name>0", "<name>1"...
   SoundsGroup* MakeGroup(const std::string& name, int clips, int pool, float length = 0.5f) {

@@ -33,7 +33,6 @@ testing_support::TypesRegistration reg{RegisterEngineTypes, RegisterGameTypes};
 // The scene's real sound bank, so each trigger is heard through the groups the battle uses.
 struct SoundTriggersTest : testing_support::GameTest {
   SoundTriggersTest() {
-    GameSounds::Instance = nullptr;
     auto scripted = std::make_unique<ScriptedRandom>();
     script = scripted.get();
     w().SetPresentationRandom(std::move(scripted));
@@ -42,7 +41,6 @@ struct SoundTriggersTest : testing_support::GameTest {
     Frames(1);
   }
   ~SoundTriggersTest() override {
-    GameSounds::Instance = nullptr;
     Time::SetTimeScale(1);
   }
   /// Sounds played whose clip name starts with `prefix`.

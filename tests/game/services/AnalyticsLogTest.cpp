@@ -23,14 +23,12 @@ testing_support::TypesRegistration reg{engine::RegisterEngineTypes, RegisterGame
 
 struct AnalyticsLogTest : testing_support::GameTest {
   AnalyticsLogTest() {
-    AnalyticsLog::ResetStatics();
     auto stand_in = std::make_unique<engine::DesktopAnalytics>();
     service = stand_in.get();
     engine::Services::SetAnalytics(std::move(stand_in));
     engine::Prefs::SetInt(PrivacyPolicy::AgreedStartPolicyKey, 1);  // the player has given consent
   }
   ~AnalyticsLogTest() override {
-    AnalyticsLog::ResetStatics();
     engine::Services::Reset();
   }
   std::vector<std::string> EventLines() const {

@@ -24,12 +24,10 @@ testing_support::TypesRegistration reg{engine::RegisterEngineTypes, RegisterGame
 
 struct FirstStartTest : services_test::ServicesTest {
   FirstStartTest() {
-    GameController::ResetStatics();
     // A colour chosen earlier in this process, so the battle does not detour to the selection.
     GameModel::uiPanelColor = Color{0.8f, 0.1f, 0.1f, 1};
   }
   ~FirstStartTest() override {
-    GameController::ResetStatics();
     Time::SetTimeScale(1);
   }
   void LoadBattle() {

@@ -21,7 +21,6 @@ testing_support::TypesRegistration reg{engine::RegisterEngineTypes, RegisterGame
 
 struct MoreAppsButtonTest : services_test::ServicesTest {
   MoreAppsButtonTest() {
-    MoreAppsButton::ResetStatics();
     auto s = std::make_unique<ScriptedRandom>();
     script = s.get();
     w().SetRandom(std::move(s));
@@ -29,7 +28,6 @@ struct MoreAppsButtonTest : services_test::ServicesTest {
     PrivacyPolicy::SetAgreedStartPolicy(1);
     AnalyticsLog::Init();
   }
-  ~MoreAppsButtonTest() override { MoreAppsButton::ResetStatics(); }
 
   /// The button from the assets, as the `start`-th start of the process.
   MoreAppsButton* StartAs(int start) {

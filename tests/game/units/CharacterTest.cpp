@@ -40,7 +40,6 @@ class RecordingArcher : public game::RangedAttackBase {
 class CharacterTest : public testing_support::GameTest {
  protected:
   CharacterTest() {
-    Manager::ResetStatics();
     auto set = std::make_shared<engine::ClipSet>();
     for (const char* n : {"Idle", "Running", "Attacking", "ThrowGrenade", "Reload", "CrouchReload", "CrouchShoot", "Death"}) {
       engine::AnimationClip c;
@@ -51,7 +50,6 @@ class CharacterTest : public testing_support::GameTest {
     }
     engine::Resources::Add("Test/SoldierClips", set);
   }
-  ~CharacterTest() override { Manager::ResetStatics(); }
 
   void Ground() {
     auto* g = w().CreateObject("Ground");

@@ -28,8 +28,6 @@ enum class Kind { Engineer, Medic };
 
 class EngineerMedicTest : public testing_support::GameTest {
  protected:
-  EngineerMedicTest() { game::Manager::ResetStatics(); }
-  ~EngineerMedicTest() override { game::Manager::ResetStatics(); }
 
   void Ground() {
     auto* s = w().CreateObject("Ground")->AddComponent<engine::NavMeshSurface>();

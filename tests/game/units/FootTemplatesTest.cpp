@@ -61,8 +61,6 @@ const Kind kKinds[] = {
 
 class FootTemplatesTest : public testing_support::GameTest {
  protected:
-  FootTemplatesTest() { game::Manager::ResetStatics(); }
-  ~FootTemplatesTest() override { game::Manager::ResetStatics(); }
 
   // Open ground at the battlefield's height of 3, solid so that shots burst on it.
   void Ground() {

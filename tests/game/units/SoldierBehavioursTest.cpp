@@ -39,14 +39,6 @@ using game::SoldierCore;
 
 class SoldierBehavioursTest : public testing_support::GameTest {
  protected:
-  SoldierBehavioursTest() {
-    game::Manager::ResetStatics();
-    game::GameSounds::Instance = nullptr;
-  }
-  ~SoldierBehavioursTest() override {
-    game::GameSounds::Instance = nullptr;
-    game::Manager::ResetStatics();
-  }
   void Ground() {
     auto* s = w().CreateObject("Ground")->AddComponent<engine::NavMeshSurface>();
     s->size = {200, 0, 200};

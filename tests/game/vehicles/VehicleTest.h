@@ -25,12 +25,10 @@ namespace testing_support {
 class VehicleTest : public GameTest {
  protected:
   VehicleTest() {
-    game::Manager::ResetStatics();
     auto* ground = w().CreateObject("Ground")->AddComponent<engine::NavMeshSurface>();
     ground->size = {200, 0, 200};
     w().Module<engine::NavMesh>().Build();
   }
-  ~VehicleTest() override { game::Manager::ResetStatics(); }
 
   engine::ScriptedRandom& Script() {
     auto s = std::make_unique<engine::ScriptedRandom>();
