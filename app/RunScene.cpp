@@ -3,7 +3,6 @@
 #include <ostream>
 
 #include "app/Cli.h"
-#include "app/DemoProbe.h"
 #include "engine/EngineTypes.h"
 #include "engine/assets/Prefs.h"
 #include "engine/assets/Resources.h"
@@ -21,7 +20,6 @@ void RegisterEverything() {
   done = true;
   engine::RegisterEngineTypes();
   game::RegisterGameTypes();
-  engine::TypeRegistry::Instance().Register<DemoProbe>("DemoProbe");
 }
 
 int RunScene(const RunSceneOptions& options, std::ostream& out, std::ostream& err) {

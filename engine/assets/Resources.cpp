@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace engine {
 
@@ -41,8 +42,21 @@ bool SafePath(const std::string& path) {
   return true;
 }
 
+std::vector<std::filesystem::path>& SearchRoots() {
+  static std::vector<std::filesystem::path> roots;
+  return roots;
+}
+
+// The file of a resource path: under the main root, else under the first further root that holds
+// it, else (for the error) where the main root would hold it.
 std::filesystem::path FileFor(const Kind& kind, const std::string& path) {
-  return RootPath() / kind.folder / (path + ".json");
+  const std::filesystem::path relative = std::filesystem::path(kind.folder) / (path + ".json");
+  const std::filesystem::path main = RootPath() / relative;
+  std::error_code ec;
+  if (SearchRoots().empty() || std::filesystem::is_regular_file(main, ec)) return main;
+  for (const auto& root : SearchRoots())
+    if (std::filesystem::is_regular_file(root / relative, ec)) return root / relative;
+  return main;
 }
 }  // namespace
 
@@ -58,6 +72,11 @@ void Resources::SetRoot(const std::filesystem::path& root) {
 }
 
 const std::filesystem::path& Resources::Root() { return RootPath(); }
+
+void Resources::AddSearchRoot(const std::filesystem::path& root) {
+  SearchRoots().push_back(root);
+  ClearCache();
+}
 
 void Resources::ClearCache() {
   for (auto& [type, kind] : Kinds()) {
@@ -83,17 +102,22 @@ std::vector<std::string> Resources::ListImpl(std::type_index kindType) {
   std::vector<std::string> out;
   auto it = Kinds().find(kindType);
   if (it == Kinds().end()) return out;
-  const auto dir = RootPath() / it->second.folder;
-  std::error_code ec;
-  if (!std::filesystem::is_directory(dir, ec)) return out;
-  for (auto e = std::filesystem::recursive_directory_iterator(dir, ec); e != std::filesystem::recursive_directory_iterator();
-       e.increment(ec)) {
-    if (!e->is_regular_file() || e->path().extension() != ".json") continue;
-    auto rel = std::filesystem::relative(e->path(), dir, ec);
-    rel.replace_extension();
-    out.push_back(rel.generic_string());
+  std::vector<std::filesystem::path> roots{RootPath()};
+  roots.insert(roots.end(), SearchRoots().begin(), SearchRoots().end());
+  for (const auto& root : roots) {
+    const auto dir = root / it->second.folder;
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) continue;
+    for (auto e = std::filesystem::recursive_directory_iterator(dir, ec);
+         e != std::filesystem::recursive_directory_iterator(); e.increment(ec)) {
+      if (!e->is_regular_file() || e->path().extension() != ".json") continue;
+      auto rel = std::filesystem::relative(e->path(), dir, ec);
+      rel.replace_extension();
+      out.push_back(rel.generic_string());
+    }
   }
   std::sort(out.begin(), out.end());
+  out.erase(std::unique(out.begin(), out.end()), out.end());
   return out;
 }
 

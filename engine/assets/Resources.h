@@ -62,6 +62,10 @@ class Resources {
 
   static void SetRoot(const std::filesystem::path& root);
   static const std::filesystem::path& Root();
+  /// A further root, searched after the main one (and those added before it) for a resource path
+  /// the main root does not hold; SetRoot leaves it in place. The game adds none: the tests add
+  /// their own scenes this way, which the game can then never load.
+  static void AddSearchRoot(const std::filesystem::path& root);
   /// Forgets every loaded asset, so the next Load reads the files again.
   static void ClearCache();
   /// Bounds that every load works within, so that no asset file can drive the loader past the

@@ -2,6 +2,7 @@
 #include "engine/core/StateCodec.h"
 
 #include <bit>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -376,6 +377,26 @@ uint64_t HashComponentState(Component& c, const ObjectIds& ids, FieldKinds kinds
   return h.value();
 }
 
+namespace {
+struct StaticStateEntry {
+  std::string owner, name;
+  std::function<void(FieldVisitor&)> visit;
+};
+std::vector<StaticStateEntry>& StaticState() {
+  static std::vector<StaticStateEntry> entries;
+  return entries;
+}
+}  // namespace
+
+StaticStateFields RegisterStaticState(const std::string& owner) {
+  std::erase_if(StaticState(), [&](const StaticStateEntry& e) { return e.owner == owner; });
+  return StaticStateFields(owner);
+}
+
+void StaticStateFields::Add(const char* name, std::function<void(FieldVisitor&)> visit) {
+  StaticState().push_back({owner_, name, std::move(visit)});
+}
+
 uint64_t HashWorldState(const World& world) {
   WorldObjectIds ids(world);
   StateHasher h(ids);
@@ -405,6 +426,7 @@ uint64_t HashWorldState(const World& world) {
       ForFields(*c, kStateFields, [&](const FieldInfo& field) { field.visit(*c, h); });
     }
   });
+  for (const StaticStateEntry& e : StaticState()) e.visit(h);
   return h.value();
 }
 
@@ -424,6 +446,11 @@ std::string DumpWorld(const World& world) {
       });
     }
   });
+  for (const StaticStateEntry& e : StaticState()) {
+    JsonFieldWriter w;
+    e.visit(w);
+    out += e.owner + "." + e.name + " = " + w.Take().dump() + "\n";
+  }
   return out;
 }
 

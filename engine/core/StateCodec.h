@@ -4,8 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/BinaryStream.h"
 #include "engine/core/Reflection.h"
@@ -171,14 +174,36 @@ bool ReadComponentState(Component& c, BinaryReader& in, const ObjectIds& ids, st
                         FieldKinds kinds = kStateFields);
 uint64_t HashComponentState(Component& c, const ObjectIds& ids, FieldKinds kinds = kStateFields);
 
+/// Battle state that the game keeps in statics rather than in components (the game model's gold,
+/// orders and unit lists, the outcome flags). A folder lists it once with its types
+/// (`RegisterStaticState("GameModel").Field("gold", &GameModel::gold)...`); listing an owner again
+/// replaces its fields. The world's state hash and the debug dump take it in after the objects.
+/// Statics are the process's, so every world alive sees the same values.
+class StaticStateFields {
+ public:
+  explicit StaticStateFields(std::string owner) : owner_(std::move(owner)) {}
+  template <class T>
+  StaticStateFields& Field(const char* name, T* value) {
+    Add(name, [value](FieldVisitor& v) { VisitValue(v, *value); });
+    return *this;
+  }
+
+ private:
+  void Add(const char* name, std::function<void(FieldVisitor&)> visit);
+  std::string owner_;
+};
+StaticStateFields RegisterStaticState(const std::string& owner);
+
 /// The hash of a world's state: the clock's frame count and time, where the game's random stream
 /// stands, then every object in creation order (creation number, name, tag, layer, active flag,
-/// transform) and each of its components (type, enabled flag, template and live fields).
-/// Presentation fields and the presentation stream stay out, so a viewer never changes it.
+/// transform) and each of its components (type, enabled flag, template and live fields), then the
+/// registered static state. Presentation fields and the presentation stream stay out, so a viewer
+/// never changes it.
 uint64_t HashWorldState(const World& world);
 
 /// Every object and component of `world` with all its reflected fields as text, one line a field
-/// ("Soldier[12]/Character.lives = 40"), for debugging and the battle trace.
+/// ("Soldier[12]/Character.lives = 40"), then the static state ("GameModel.gold = 120"), for
+/// debugging and the battle trace.
 std::string DumpWorld(const World& world);
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // The component types of the battle folder, registered in a fixed order.
 #include "engine/core/Reflection.h"
+#include "engine/core/StateCodec.h"
 #include "engine/core/Statics.h"
 #include "game/GameTypes.h"
 #include "game/battle/UnitsRegistry.h"
@@ -63,6 +64,32 @@ void RegisterBattleTypes() {
   // the army's selection and the touch panel's flags belong to the world that set them.
   using engine::StaticsScope;
   engine::RegisterStatics("GameModel", StaticsScope::Process, &GameModel::RestoreProcessStartState);
+  // What of them a battle changes is part of the world's state hash and dump.
+  engine::RegisterStaticState("GameModel")
+      .Field("gold", &GameModel::gold)
+      .Field("playerCommand", &GameModel::playerCommand)
+      .Field("enemyCommand", &GameModel::enemyCommand)
+      .Field("PlayerTroops", &GameModel::PlayerTroops)
+      .Field("castleEnemyUnits", &GameModel::castleEnemyUnits)
+      .Field("playerUnitObjects", &GameModel::playerUnitObjects)
+      .Field("deployedUnitTargets", &GameModel::deployedUnitTargets)
+      .Field("enemyTroops", &GameModel::enemyTroops)
+      .Field("enemyTroopObjects", &GameModel::enemyTroopObjects)
+      .Field("deployedUnits", &GameModel::deployedUnits)
+      .Field("vehicles", &GameModel::vehicles)
+      .Field("currentBackgroundType", &GameModel::currentBackgroundType)
+      .Field("fewTroopsThreshold", &GameModel::fewTroopsThreshold)
+      .Field("veryFewTroopsThreshold", &GameModel::veryFewTroopsThreshold)
+      .Field("manyTroopsThreshold", &GameModel::manyTroopsThreshold)
+      .Field("vehicleDeathEnabled", &GameModel::vehicleDeathEnabled)
+      .Field("battleStarted", &GameModel::battleStarted)
+      .Field("battleTimeScale", &GameModel::battleTimeScale);
+  engine::RegisterStaticState("Manager")
+      .Field("gameOver", &Manager::gameOver)
+      .Field("victory", &Manager::victory)
+      .Field("enemiesKilled", &Manager::enemiesKilled);
+  engine::RegisterStaticState("EnemySpawner").Field("Gold", &EnemySpawner::Gold);
+  engine::RegisterStaticState("CharacterManager").Field("selectionMode", &CharacterManager::selectionMode);
   engine::RegisterStatics("GameController", StaticsScope::World, [] { GameController::Instance = nullptr; });
   engine::RegisterStatics("GameController.appStartLogged", StaticsScope::Process,
                           [] { GameController::appStartLogged = false; });

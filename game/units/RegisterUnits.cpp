@@ -16,7 +16,6 @@
 #include "game/units/RangedAttackBase.h"
 #include "game/units/RepairSphere.h"
 #include "game/units/ShootEnergyBall.h"
-#include "game/units/SkirmishDriver.h"
 #include "game/units/SoldierCore.h"
 #include "game/units/archer.h"
 #include "game/units/AttackSoundAnimationEvent.h"
@@ -38,7 +37,6 @@ void RegisterUnitsTypes() {
   r.Register<Character, SoldierCore>("Character");
   r.Register<CharacterEngie, SoldierCore>("CharacterEngie");
   r.Register<CharacterMedic, CharacterEngie>("CharacterMedic");
-  r.Register<SkirmishDriver>("SkirmishDriver");
   // Weapons: the ranged attack controller, projectiles and charges.
   r.Register<archer, RangedAttackBase>("archer");
   r.Register<Arrow>("Arrow");

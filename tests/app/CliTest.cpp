@@ -1,8 +1,10 @@
 // The command line: usage errors, a missing scene, and a scene run with scripted input.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -120,7 +122,7 @@ TEST(CliTest, DemoSceneAnswersScriptedInput) {
   varndel::RunSceneOptions o;
   o.scene = "Demo";
   o.seconds = 4;
-  o.inputFile = std::string(VARNDEL_ASSET_DIR) + "/input/Demo.txt";
+  o.inputFile = std::string(VARNDEL_TEST_ASSET_DIR) + "/input/Demo.txt";
   o.prefsFile = ":memory:";
   std::ostringstream out, err;
   ASSERT_EQ(varndel::RunScene(o, out, err), varndel::kOk) << err.str();
@@ -148,6 +150,20 @@ TEST(CliTest, TheFirstBattleScriptPlacesItsTroops) {
     ++spawned;
   EXPECT_EQ(spawned, 7) << log;
   EXPECT_NE(log.find("ANALYTICS opted in"), std::string::npos) << "the consent notice was accepted";
+}
+
+// The scenes the tests play live with the tests: the game itself cannot open them.
+TEST(CliTest, TheGameCannotOpenTheTestsOwnScenes) {
+  for (const char* scene : {"Demo", "SoldiersProof", "WeaponsProof", "SupportProof", "ArmyScreenTest"}) {
+    const std::string command = std::string(VARNDEL_BIN) + " run --scene " + scene + " --seconds 1 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    ASSERT_NE(pipe, nullptr);
+    std::string said;
+    for (int ch; (ch = std::fgetc(pipe)) != EOF;) said += static_cast<char>(ch);
+    const int status = ::pclose(pipe);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == varndel::kMissingAsset) << scene << ": " << said;
+    EXPECT_NE(said.find(std::string("no scene '") + scene + "'"), std::string::npos) << said;
+  }
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "engine/core/World.h"
 #include "game/battle/GameModel.h"
 #include "game/battle/Manager.h"
-#include "game/units/SkirmishDriver.h"
+#include "support/SkirmishDriver.h"
 
 namespace testing_support {
 
@@ -32,7 +32,7 @@ inline SkirmishOutcome PlaySkirmish(const std::string& scene, uint64_t seed, flo
   {
     engine::World world(seed);
     EXPECT_TRUE(world.Module<engine::SceneManager>().LoadNow(scene));
-    auto* driver = world.FindObjectOfType<game::SkirmishDriver>();
+    auto* driver = world.FindObjectOfType<testing_support::SkirmishDriver>();
     EXPECT_NE(driver, nullptr);
     if (driver) {
       world.RunUntil([&] { return driver->over(); }, maxSeconds);

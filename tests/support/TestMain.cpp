@@ -1,9 +1,11 @@
 // The main of every test program: registers the core types and whatever the program's own
-// sources asked for (TypesRegistration), and gives each test a fresh in-memory preference store.
+// sources asked for (TypesRegistration), gives each test a fresh in-memory preference store, and
+// lets the loader find the tests' own assets (tests/assets) after the shipped ones.
 #include <gtest/gtest.h>
 
 #include "engine/EngineTypes.h"
 #include "engine/assets/Prefs.h"
+#include "engine/assets/Resources.h"
 #include "support/TypesRegistration.h"
 
 namespace testing_support {
@@ -26,6 +28,7 @@ class FreshPrefs : public ::testing::EmptyTestEventListener {
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   engine::RegisterCoreTypes();
+  engine::Resources::AddSearchRoot(VARNDEL_TEST_ASSET_DIR);
   for (auto hook : testing_support::RegistrationHooks()) hook();
   ::testing::UnitTest::GetInstance()->listeners().Append(new FreshPrefs);
   return RUN_ALL_TESTS();

@@ -181,6 +181,20 @@ TEST_F(StateCodecTest, WorldHashFollowsStateNotPresentation) {
   }
 }
 
+TEST_F(StateCodecTest, StaticStateJoinsTheHashAndTheDump) {
+  static int gold = 5;
+  RegisterStaticState("StateCodecTest").Field("gold", &gold);
+  const uint64_t before = HashWorldState(w());
+  gold = 6;
+  EXPECT_NE(HashWorldState(w()), before);
+  EXPECT_NE(DumpWorld(w()).find("StateCodecTest.gold = 6\n"), std::string::npos) << DumpWorld(w());
+  gold = 5;
+  EXPECT_EQ(HashWorldState(w()), before);
+  // Listing the owner again replaces its fields rather than adding a second walk of them.
+  RegisterStaticState("StateCodecTest").Field("gold", &gold);
+  EXPECT_EQ(HashWorldState(w()), before);
+}
+
 TEST_F(StateCodecTest, DumpNamesObjectTypeAndField) {
   Tracked& t = Make("Soldier");
   t.mood = Mood::Angry;

@@ -126,11 +126,12 @@ TEST_F(BattleHudTest, PanelsSwitchAndTheEndPanelsStay) {
 }
 
 // Each resume asks for the cool-view button again, after its own delay from the presentation
-// stream; the game stream is never touched.
+// stream (10 to 59 whole seconds: the first and last place of the range are drawn here); the game
+// stream is never touched.
 TEST_F(BattleHudTest, EveryResumeRequestsTheCoolViewButtonAgain) {
   Hud h = MakeHud();
   auto view = std::make_unique<engine::ScriptedRandom>();
-  view->Int(10).Int(30);
+  view->Real(0).Real(1);
   w().SetPresentationRandom(std::move(view));
   auto game = std::make_unique<engine::ScriptedRandom>();
   engine::ScriptedRandom* gameStream = game.get();
@@ -139,22 +140,30 @@ TEST_F(BattleHudTest, EveryResumeRequestsTheCoolViewButtonAgain) {
   h.ui->SetBattleUI();  // asks for 10 s
   w().RunFor(5.f);
   h.ui->SetPausedUI();
-  h.ui->SetBattleUI();  // asks for 30 s from here
+  h.ui->SetBattleUI();  // asks for 59 s from here, at 64 s
   w().RunFor(4.9f);
   EXPECT_FALSE(h.coolView->activeSelf());
   w().RunFor(0.2f);
   EXPECT_TRUE(h.coolView->activeSelf());
   h.ui->DisableCoolViewButton();
-  w().RunFor(25.f);
+  w().RunFor(53.8f);
+  EXPECT_FALSE(h.coolView->activeSelf()) << "the second request is not due before 64 s";
+  w().RunFor(0.2f);
   EXPECT_TRUE(h.coolView->activeSelf()) << "the second request came too";
   EXPECT_EQ(gameStream->unscriptedDraws(), 0);
 }
 
 TEST_F(BattleHudTest, GoldFieldScattersEightPiecesWithinItsRadius) {
   auto script = std::make_unique<engine::ScriptedRandom>();
-  // Per piece: dx, dz (reals in [0, 1] onto [-20, 20]), then whole degrees.
+  // Per piece: dx, dz (reals in [0, 1] onto [-20, 20]), then whole degrees from 0 to 359.
   const float ends[] = {0.f, 1.f};
-  for (int i = 0; i < 8; ++i) script->Real(ends[i % 2]).Real(ends[(i / 2) % 2]).Int(i * 45);
+  const int degrees[] = {0, 359, 45, 90, 135, 180, 225, 270};
+  for (int i = 0; i < 8; ++i) {
+    script->Real(ends[i % 2]).Real(ends[(i / 2) % 2]);
+    // The two ends of the turn's range as its first and last place, the rest as values.
+    if (i < 2) script->Real(ends[i]);
+    else script->Int(degrees[i]);
+  }
   engine::ScriptedRandom* s = script.get();
   w().SetRandom(std::move(script));
   GameObject* field = w().CreateObject("GoldField");
@@ -173,7 +182,7 @@ TEST_F(BattleHudTest, GoldFieldScattersEightPiecesWithinItsRadius) {
     EXPECT_NEAR(p.z, -50 + ((i / 2) % 2 ? 20 : -20), 1e-3) << i;
     EXPECT_NEAR(p.y, 0, 1e-5);
     const float yaw = pieces[i]->transform().eulerAngles().y;
-    EXPECT_NEAR(std::fmod(yaw + 360.f, 360.f), static_cast<float>(i * 45), 1e-2) << i;
+    EXPECT_NEAR(std::fmod(yaw + 360.f, 360.f), static_cast<float>(degrees[i]), 1e-2) << i;
   }
 }
 

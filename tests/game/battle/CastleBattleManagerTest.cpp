@@ -255,8 +255,9 @@ TEST_F(CastleBattleTest, WithoutALocationTheDefaultRecordPlaysAndEarnsNoStar) {
 TEST_F(CastleBattleTest, GoldComesFirstAfterThirtySecondsThenEveryFiveToTenSeconds) {
   GameModel::locationInfo = location;
   // The rosters' draw at start, then income 7 after 30 s, the next gap 5 s; income 9, the next
-  // gap 10 s; income 5.
-  Script().Real(0).Int(7).Int(5).Int(9).Int(10).Int(5).Int(8);
+  // gap 10 s; income 5. The ends of both ranges (5..9 gold, 5..10 s) are drawn as the first and
+  // last place of the range asked for.
+  Script().Real(0).Int(7).Real(0).Real(1).Real(1).Real(0).Int(8);
   Start(false, 0, 0);
   const int start = GameModel::gold;
   w().RunFor(29.9f);

@@ -89,7 +89,7 @@ TEST_F(EnemySpawnPointTest, FurtherUnitsStandOffsetAndAreMarkedAsEnemies) {
   Prefs::SetInt("LEVEL", 5);
   Script().Real(0.5f)                          // start: spawn after 0.05 s
       .Real(0.9f).Int(0).Int(30).Int(50)       // first unit: on the point
-      .Real(0.9f).Int(0).Int(40).Int(129);     // second: one step of (40, 0, 129)
+      .Real(0.9f).Int(0).Real(0).Real(1);      // second: one step of (30, 0, 129), the ends of 30..129
   EnemySpawnPoint* p = Point({10, 0, 20}, 0.5f);
   Frames(4);
   p->SpawnUnit();
@@ -97,7 +97,7 @@ TEST_F(EnemySpawnPointTest, FurtherUnitsStandOffsetAndAreMarkedAsEnemies) {
   Transform* first = GameModel::enemyTroops[0].Get();
   Transform* second = GameModel::enemyTroops[1].Get();
   EXPECT_EQ(first->position(), Vector3(10, 0, 20));
-  EXPECT_EQ(second->position(), Vector3(50, 0, 149));
+  EXPECT_EQ(second->position(), Vector3(40, 0, 149));
   EXPECT_NEAR(first->eulerAngles().y, 90, 1e-3);
   EXPECT_EQ(first->gameObject().name, "EnemyDarkTankM3A30");
   EXPECT_EQ(first->gameObject().tag, "Enemy");

@@ -306,16 +306,24 @@ TEST_F(GameControllerTest, PauseAndResume) {
   EXPECT_EQ(c->step(), GameController::Step::Idle);
 }
 
+// The pick is an index from 0 to count - 2 of the living troops and the button comes back after 24
+// to 49 whole seconds. Each end of both ranges is drawn as the first or last place of the range
+// asked for, so a range that moved at either end changes the outcome.
 TEST_F(GameControllerTest, CoolViewNeverPicksTheLastOrADeadTroop) {
   struct Case {
     int living;
     bool deadFirst;
     float chance;
+    float pickDraw;  ///< where in the pick range the draw falls; -1 when no pick is drawn
+    int pick;
+    float delayDraw;
+    int delay;
     const char* shown;
-  } cases[] = {{1, false, 0.9f, "CoolView2"},
-               {2, false, 0.4f, "CoolView2"},
-               {2, true, 0.9f, "CoolView"},
-               {3, false, 0.9f, "CoolView"}};
+  } cases[] = {{1, false, 0.9f, -1, 0, 0, 24, "CoolView2"},
+               {2, false, 0.4f, -1, 0, 1, 49, "CoolView2"},
+               {2, true, 0.9f, 1, 0, 0, 24, "CoolView"},
+               {3, false, 0.9f, 0, 0, 1, 49, "CoolView"},
+               {3, false, 0.9f, 1, 1, 0, 24, "CoolView"}};
   for (const Case& k : cases) {
     GameController* c = Controller();
     std::vector<Transform*> troops;
@@ -329,18 +337,24 @@ TEST_F(GameControllerTest, CoolViewNeverPicksTheLastOrADeadTroop) {
       GameModel::PlayerTroops.emplace_back(troops.back());
     }
     auto s = std::make_unique<ScriptedRandom>();
+    ScriptedRandom* script = s.get();
     s->Real(k.chance);
-    if (k.chance > 0.5f && k.living >= 2) s->Int(k.living - 2);  // the highest index allowed
-    s->Int(30);
+    if (k.pickDraw >= 0) s->Real(k.pickDraw);
+    s->Real(k.delayDraw);
     w().SetRandom(std::move(s));
     c->OnPressCoolViewButton();
+    EXPECT_EQ(script->remaining(), 0u) << k.living << " " << k.pick;
     const bool close = std::string(k.shown) == "CoolView";
     EXPECT_EQ(c->_cameraCoolView->activeSelf(), close);
     EXPECT_EQ(c->_cameraCoolView2->activeSelf(), !close);
     if (close) {
-      EXPECT_EQ(c->_cameraCoolView->transform().position(), troops[static_cast<size_t>(k.living - 2)]->position());
+      EXPECT_EQ(c->_cameraCoolView->transform().position(), troops[static_cast<size_t>(k.pick)]->position())
+          << "living " << k.living << " pick " << k.pick;
     }
-    EXPECT_TRUE(c->IsInvoking("EnableCoolViewButton"));
+    RunScaled(k.delay - 0.1);
+    EXPECT_TRUE(c->IsInvoking("EnableCoolViewButton")) << "delay " << k.delay;
+    RunScaled(0.2);
+    EXPECT_FALSE(c->IsInvoking("EnableCoolViewButton")) << "delay " << k.delay;
     w().DestroyImmediate(&c->gameObject());
     GameModel::PlayerTroops.clear();
   }

@@ -38,14 +38,15 @@ TEST_F(GameModelTest, StartGoldByLevel) {
 }
 
 TEST_F(GameModelTest, ResetDrawsThresholdsByLevelAndReplacesLists) {
+  // Above level 7 the threshold is drawn from 2 to 4: the first and last place of that range.
   struct Row {
     int level;
-    int scripted;
+    float draw;
     int few;
   };
-  for (Row r : {Row{7, 4, 1}, Row{8, 2, 2}, Row{8, 4, 4}, Row{30, 3, 3}}) {
+  for (Row r : {Row{7, 1, 1}, Row{8, 0, 2}, Row{8, 1, 4}, Row{30, 0.5f, 3}}) {
     auto script = std::make_unique<ScriptedRandom>();
-    script->Int(r.scripted);
+    script->Real(r.draw);
     ScriptedRandom* s = script.get();
     w().SetRandom(std::move(script));
     GameModel::SetLevel(r.level);
@@ -182,10 +183,13 @@ TEST_F(GameModelTest, RandomPicksStayInTheirRosters) {
   EXPECT_EQ(troops, (std::set<UnitType>{UnitType::PistolA, UnitType::CSG36, UnitType::CSRPG}));
   EXPECT_FALSE(enemies.count(UnitType::Random));
   EXPECT_FALSE(enemies.count(UnitType::Default));
-  auto script = std::make_unique<ScriptedRandom>();
-  script->Int(2);
-  w().SetRandom(std::move(script));
-  EXPECT_EQ(UnitsRegistry::PickRandom({UnitType::CSG36, UnitType::PistolA, UnitType::CSRPG}), UnitType::CSRPG);
+  // The index runs from the first entry to the last.
+  for (auto [draw, picked] : {std::pair{0.f, UnitType::CSG36}, std::pair{1.f, UnitType::CSRPG}}) {
+    auto script = std::make_unique<ScriptedRandom>();
+    script->Real(draw);
+    w().SetRandom(std::move(script));
+    EXPECT_EQ(UnitsRegistry::PickRandom({UnitType::CSG36, UnitType::PistolA, UnitType::CSRPG}), picked) << draw;
+  }
 }
 
 }  // namespace

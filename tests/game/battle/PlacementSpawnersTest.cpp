@@ -53,8 +53,9 @@ struct PlacementSpawnersTest : testing_support::GameTest {
 
 TEST_F(PlacementSpawnersTest, StartSpawnerPlacesOneTroopOnItselfThenStepsFurtherOut) {
   CastleEnemies(2);
-  // Kind index 1 of (PistolA, CSG36, CSRPG); delay 0.05 s; then two steps for each spawn.
-  Script().Int(1).Real(0.5f).Int(40).Int(50).Int(40).Int(50).Int(30).Int(128);
+  // Kind index 1 of (PistolA, CSG36, CSRPG); delay 0.05 s; then two steps for each spawn, the last
+  // pair at the first and last place of their range, 30 to 128.
+  Script().Int(1).Real(0.5f).Int(40).Int(50).Int(40).Int(50).Real(0).Real(1);
   auto* s = Spawner<PlayerUnitStartSpawner>({10, 0, 20});
   Frames(5);  // start, then 0.05 s
   EXPECT_EQ(s->unitType, UnitType::CSG36);

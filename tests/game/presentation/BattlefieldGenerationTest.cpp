@@ -205,14 +205,15 @@ struct TerrainTest : GenerationTest {
     Resources::Add<Material>("GenTest/Sand", std::make_shared<Material>("Sand"));
     Resources::Add<Material>("GenTest/Grass", std::make_shared<Material>("Grass"));
   }
-  /// A ground that draws material k, angle `angle` and then the background draws.
-  TerrainVisuals* Ground(int k, int angle, std::vector<float> kind) {
+  /// A ground that draws material k, its turn (0 to 359 degrees; `turn` is where in that range the
+  /// draw falls) and then the background draws.
+  TerrainVisuals* Ground(int k, float turn, std::vector<float> kind) {
     GameObject* o = w().CreateObject("Ground");
     auto* renderer = o->AddComponent<MeshRenderer>();
     auto* terrain = o->AddComponent<TerrainVisuals>();
     terrain->_groundMaterials = {AssetRef<Material>("GenTest/Sand"), AssetRef<Material>("GenTest/Grass")};
     terrain->_terrainRenderers = {renderer};
-    script->Int(k).Int(angle);
+    script->Int(k).Real(turn);
     for (float v : kind) script->Real(v);
     return terrain;
   }
@@ -229,10 +230,10 @@ struct TerrainTest : GenerationTest {
 
 TEST_F(TerrainTest, KeepsTheSetOfTheSameKindAndReplacesAnother) {
   Prefs::SetInt(GameModel::LEVEL, 4);
-  TerrainVisuals* ground = Ground(1, 90, hills);
+  TerrainVisuals* ground = Ground(1, 1, hills);
   Frames(1);
   EXPECT_EQ(ground->GetComponent<MeshRenderer>()->sharedMaterial(), Resources::Load<Material>("GenTest/Grass"));
-  EXPECT_NEAR(math::Angle(ground->transform().rotation(), math::Identity()), 90, 0.01f);
+  EXPECT_NEAR(std::remainder(math::ToEuler(ground->transform().rotation()).z - 359, 360.f), 0, 0.01f);
   EXPECT_EQ(GameModel::currentBackgroundType, BackgroundType::Hills);
   Ref<GameObject> set = w().Find(TerrainVisuals::kSetName);
   ASSERT_TRUE(set.Get());
@@ -245,8 +246,10 @@ TEST_F(TerrainTest, KeepsTheSetOfTheSameKindAndReplacesAnother) {
 
   // Lost at level 4: the same kind keeps the set as it was.
   NextScene();
-  Ground(0, 0, hills);
+  ground = Ground(0, 0, hills);
   Frames(3);
+  EXPECT_EQ(ground->GetComponent<MeshRenderer>()->sharedMaterial(), Resources::Load<Material>("GenTest/Sand"));
+  EXPECT_NEAR(math::Angle(ground->transform().rotation(), math::Identity()), 0, 0.01f);
   EXPECT_EQ(w().Find(TerrainVisuals::kSetName), set.Get());
   EXPECT_EQ(Children(SetRow()), scenery);
   EXPECT_EQ(script->unscriptedDraws(), 0);
@@ -324,7 +327,8 @@ TEST_F(RoadTest, TurnsFollowTheirDraws) {
     std::vector<float> draws;
     float yaw;
   } cases[] = {
-      {{0.8f, 0.1f}, -30 + 0.1f * 60}, {{0.5f, 0.8f, 0.6f}, 90}, {{0.5f, 0.8f, 0.5f}, -90}, {{0.75f, 0.75f}, 0}};
+      {{0.8f, 0.1f}, -30 + 0.1f * 60}, {{0.8f, 0}, -30}, {{0.8f, 1}, 29}, {{0.5f, 0.8f, 0.6f}, 90},
+      {{0.5f, 0.8f, 0.5f}, -90},       {{0.75f, 0.75f}, 0}};
   for (const Case& c : cases) {
     for (float v : c.draws) script->Real(v);
     CreateRoads* roads = Builder({0, 0, 0}, 0);

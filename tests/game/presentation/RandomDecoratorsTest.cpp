@@ -2,6 +2,7 @@
 // copies, and the bloodied sprite.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -140,6 +141,35 @@ TEST_F(DecoratorTest, ShapeDecorators) {
   EXPECT_EQ(tall->transform().localScale(), Vector3(2, 4, 3));
 }
 
+// Each range at its first and its last place: scale 1 to 3, lift 1 to 2 along the object's own up,
+// turn 0 to 359 whole degrees, height 1 to 4.
+TEST_F(DecoratorTest, ShapeRangesReachBothEnds) {
+  struct End {
+    float draw, scale, lift, turn, height;
+  } ends[] = {{0, 1, 1, 0, 1}, {1, 3, 2, 359, 4}};
+  for (const End& e : ends) {
+    GameObject* ranged = Object();
+    auto* range = ranged->AddComponent<SetRandomScale>();
+    range->_minScale = 1;
+    range->_maxScale = 3;
+    GameObject* lifted = Object();
+    lifted->AddComponent<RandomTranslateY>();
+    GameObject* turned = Object();
+    turned->AddComponent<RotateOnStart>();
+    GameObject* tall = Object();
+    tall->AddComponent<SetRandomHeight>();
+    script->Real(e.draw).Real(e.draw).Real(e.draw).Real(e.draw);
+    Frames(1);
+    w().RunFor(0.02f);
+    EXPECT_EQ(script->remaining(), 0u);
+    EXPECT_EQ(ranged->transform().localScale(), Vector3(e.scale)) << e.draw;
+    EXPECT_NEAR(lifted->transform().position().y, e.lift, 1e-5f) << e.draw;
+    EXPECT_NEAR(std::remainder(math::ToEuler(turned->transform().rotation()).y - e.turn, 360.f), 0, 0.01f) << e.draw;
+    EXPECT_FLOAT_EQ(tall->transform().localScale().y, e.height) << e.draw;
+    for (GameObject* o : {ranged, lifted, turned, tall}) w().DestroyImmediate(o);
+  }
+}
+
 TEST_F(DecoratorTest, RandomForceOfOneIsMinusOneOrZero) {
   GameObject* debris = Object();
   auto* body = debris->AddComponent<Rigidbody>();
@@ -178,14 +208,16 @@ TEST_F(DecoratorTest, ChoicesAreKeptForTheRagdollAndTheBloodiedSprite) {
   weapon->_spritesBloody = {"SwordBloody", "AxeBloody"};
   weapon->SetBloody();
   EXPECT_EQ(sprite->sprite, "SwordBloody") << "before the draw: entry 0";
-  script->Int(2).Int(1).Int(1);
+  weapon->spriteIndex = 1;
+  // The last material, the first mesh and sprite (the soldier's test below draws the other ends).
+  script->Int(2).Int(0).Int(0);
   Frames(1);
   EXPECT_EQ(unset->Index, 2);
   EXPECT_EQ(renderer->sharedMaterial(), Resources::Load<Material>("DecoTest/M2")) << "unset renderers are skipped";
-  EXPECT_EQ(filter->mesh, "BodyB");
-  EXPECT_EQ(sprite->sprite, "Axe");
+  EXPECT_EQ(filter->mesh, "BodyA");
+  EXPECT_EQ(sprite->sprite, "Sword");
   weapon->SetBloody();
-  EXPECT_EQ(sprite->sprite, "AxeBloody");
+  EXPECT_EQ(sprite->sprite, "SwordBloody");
 
   // The ragdoll wears the soldier's choice when its own start does not draw anew.
   for (bool drawsAgain : {false, true}) {
@@ -215,15 +247,18 @@ TEST_F(DecoratorTest, EmptyListsDoNothing) {
 }
 
 TEST_F(DecoratorTest, OneShipShows) {
-  GameObject* o = Object();
-  auto* ships = o->AddComponent<SpaceshipVisuals>();
-  GameObject* a = w().CreateObject("A");
-  GameObject* b = w().CreateObject("B");
-  ships->_ships = {a, b};
-  script->Int(1);
-  Frames(1);
-  EXPECT_FALSE(a->activeSelf());
-  EXPECT_TRUE(b->activeSelf());
+  for (int shown : {0, 1}) {
+    GameObject* o = Object();
+    auto* ships = o->AddComponent<SpaceshipVisuals>();
+    GameObject* a = w().CreateObject("A");
+    GameObject* b = w().CreateObject("B");
+    ships->_ships = {a, b};
+    script->Int(shown);
+    Frames(1);
+    EXPECT_EQ(a->activeSelf(), shown == 0);
+    EXPECT_EQ(b->activeSelf(), shown == 1);
+    for (GameObject* x : {o, a, b}) w().DestroyImmediate(x);
+  }
 }
 
 // A dying soldier hands its side, body mesh and material to the ragdoll, and its random melee

@@ -122,27 +122,43 @@ TEST_F(SoundTriggersTest, AttackGroupSoundPitchAndCooldown) {
   }
 }
 
+// The first interval is a whole 1 to 3 s, the later ones 3 to 7 s: each end is drawn as the first or
+// last place of its range.
 TEST_F(SoundTriggersTest, IntervalSoundsComeAfterOneToThreeSecondsThenAsDrawn) {
+  GameObject* early = w().CreateObject("EarlyAmbience");
+  auto* first = early->AddComponent<PlaySoundsAtInterval>();
+  script->Real(0);
+  Frames(1);
+  EXPECT_EQ(first->nextInterval, 1);
+  w().DestroyImmediate(early);
+
   GameObject* o = w().CreateObject("Ambience");
   auto* interval = o->AddComponent<PlaySoundsAtInterval>();
   interval->_soundsGroup = 1;
-  script->Int(2);  // the first interval
+  script->Real(1);  // the first interval: 3 s
   Frames(1);
-  EXPECT_EQ(interval->nextInterval, 2);
-  w().RunFor(1.97f);  // 1.987 s of game time with the start frame's
+  EXPECT_EQ(interval->nextInterval, 3);
+  w().RunFor(2.97f);  // 2.987 s of game time with the start frame's
   EXPECT_EQ(Played("AttackRifle"), 0);
-  script->Int(0).Real(0.375f);  // the clip, then the next interval: 4.5 s
+  script->Int(0).Real(1);  // the clip, then the next interval: 7 s
   w().RunFor(0.03f);
   EXPECT_EQ(Played("AttackRifle"), 1);
   EXPECT_FLOAT_EQ(Last().pitch, 1);
-  EXPECT_FLOAT_EQ(interval->nextInterval, 4.5f);
+  EXPECT_FLOAT_EQ(interval->nextInterval, 7);
   Time::SetTimeScale(0);
   Frames(600);
   EXPECT_EQ(Played("AttackRifle"), 1) << "the timer follows game time";
   Time::SetTimeScale(1);
+  script->Int(0).Real(0.375f);  // 4.5 s
+  w().RunFor(6.9f);
+  EXPECT_EQ(Played("AttackRifle"), 1);
+  w().RunFor(0.15f);
+  EXPECT_EQ(Played("AttackRifle"), 2);
+  EXPECT_FLOAT_EQ(interval->nextInterval, 4.5f);
   script->Int(0).Real(0);  // 3 s
   w().RunFor(4.52f);
-  EXPECT_EQ(Played("AttackRifle"), 2);
+  EXPECT_EQ(Played("AttackRifle"), 3);
+  EXPECT_FLOAT_EQ(interval->nextInterval, 3);
 }
 
 TEST_F(SoundTriggersTest, LoopFadesWithTheEffectsEmission) {

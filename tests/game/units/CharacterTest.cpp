@@ -134,6 +134,34 @@ TEST_F(CharacterTest, AttackingTakesLivesEveryFrameScaledByFactorAndFrameTime) {
 }
 
 
+// The run offset is picked at once and then every N whole seconds, N from 5 to 14 drawn once; when
+// its chance passes, x runs from -30 to 29 and z from -200 to 199. Each end is drawn as the first
+// or last place of its range.
+TEST_F(CharacterTest, RunOffsetPeriodAndOffsetReachBothEndsOfTheirRanges) {
+  const struct {
+    float draw;
+    int period;
+    engine::Vector3 offset;
+  } cases[] = {{0, 5, {-30, 0, -200}}, {1, 14, {29, 0, 199}}};
+  for (const auto& c : cases) {
+    // Whether it stops to shoot, the period; then the offset's chance, x and z.
+    Script(std::move(ScriptedRandom().Real(0).Real(c.draw).Real(1).Real(c.draw).Real(c.draw)));
+    Character* s = Soldier(0, 0);
+    Frames(2);
+    auto* stream = static_cast<ScriptedRandom*>(&w().random());
+    EXPECT_EQ(stream->remaining(), 0u);
+    EXPECT_EQ(stream->unscriptedDraws(), 0);
+    EXPECT_EQ(s->runOffset, c.offset) << c.draw;
+    const engine::Vector3 marker(0, 0, 12345);
+    s->runOffset = marker;
+    w().RunFor(c.period - 0.1f);
+    EXPECT_EQ(s->runOffset, marker) << "not picked again before " << c.period << " s";
+    w().RunFor(0.2f);
+    EXPECT_NE(s->runOffset, marker) << "picked again at " << c.period << " s";
+    w().DestroyImmediate(&s->gameObject());
+  }
+}
+
 TEST_F(CharacterTest, AttackChoiceFollowsScriptedDraws) {
   struct Case {
     const char* what;

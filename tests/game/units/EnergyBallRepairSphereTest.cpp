@@ -72,14 +72,15 @@ TEST_F(EnergyBallRepairSphereTest, BallsPickTheNearestOfTheOpposingCastleListAnd
   GameModel::castleEnemyUnits = {&castleEnemyFar->gameObject(), nullptr, &castleEnemyNear->gameObject()};
   GameModel::playerUnitObjects = {&playerUnit->gameObject()};
 
-  // (ball side, struck unit, scripted damage)
+  // (ball side, struck unit, where in the damage range 0..6 the draw falls, the damage)
   const struct {
     bool enemy;
     Character* struck;
+    float draw;
     int damage;
-  } cases[] = {{false, castleEnemyNear, 6}, {false, castleEnemyNear, 0}, {true, playerUnit, 3}};
+  } cases[] = {{false, castleEnemyNear, 1, 6}, {false, castleEnemyNear, 0, 0}, {true, playerUnit, 0.5f, 3}};
   for (const auto& c : cases) {
-    Script().Int(c.damage);
+    Script().Real(c.draw);
     const float before = c.struck->lives;
     EnergyBall* ball = Ball({0, 0, 0}, c.enemy);
     engine::Ref<GameObject> ballObject = &ball->gameObject();

@@ -130,17 +130,20 @@ TEST_F(ProjectileTest, AStuckProjectileDealsItsSplashOnce) {
   GameModel::enemyTroopObjects = {&target->gameObject(), &other->gameObject()};
   engine::Ref<Arrow> a = MakeArrow({0, 6, 0});
   a->_splashDamage = true;  // and no hit effect, so every contact would act again
-  Script().Int(6).Int(6).Int(13).Int(13).Int(13).Int(13);
+  // k for the two tanks at the first and last place of its range, 6 to 13; then draws a second
+  // splash would take.
+  Script().Real(0).Real(1).Int(13).Int(13).Int(13).Int(13);
   Frames(1);
   a->OnTriggerEnter(ColliderOf(target->gameObject()));
   EXPECT_FLOAT_EQ(target->lives, 994);
+  EXPECT_FLOAT_EQ(other->lives, 987);
   a->OnTriggerEnter(ColliderOf(other->gameObject()));
   EXPECT_FLOAT_EQ(target->lives, 994) << "a second contact deals no second splash";
   // Its life runs out: it bursts, still without a second splash.
   w().RunFor(10.2f);
   EXPECT_FALSE(a) << "the stuck projectile bursts after 10 s";
   EXPECT_FLOAT_EQ(target->lives, 994);
-  EXPECT_FLOAT_EQ(other->lives, 994);
+  EXPECT_FLOAT_EQ(other->lives, 987);
 }
 
 // ---- Contacts -------------------------------------------------------------------------------

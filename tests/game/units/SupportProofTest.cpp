@@ -14,7 +14,7 @@
 #include "game/battle/GameModel.h"
 #include "game/battle/Manager.h"
 #include "game/units/BaseCharacter.h"
-#include "game/units/SkirmishDriver.h"
+#include "support/SkirmishDriver.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ ProofRun Play(uint64_t seed) {
   {
     engine::World world(seed);
     EXPECT_TRUE(world.Module<engine::SceneManager>().LoadNow("SupportProof"));
-    auto* driver = world.FindObjectOfType<game::SkirmishDriver>();
+    auto* driver = world.FindObjectOfType<testing_support::SkirmishDriver>();
     EXPECT_NE(driver, nullptr);
     if (!driver) return out;
     std::map<std::string, engine::Ref<game::BaseCharacter>> units;

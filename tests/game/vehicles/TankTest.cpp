@@ -64,6 +64,28 @@ TEST_F(TankTest, StartsIdleUntilTheOrderOrDrivesAtOnceAfterPlay) {
   EXPECT_EQ(log.Count(" TANK ONSTART "), 2);
 }
 
+// The run offset is picked at once and then every N whole seconds, N from 5 to 14 drawn once; its z
+// runs from -200 to 199. Both ends of each range are drawn as its first or last place.
+TEST_F(TankTest, RunOffsetPeriodAndSideReachBothEndsOfTheirRanges) {
+  const struct {
+    float draw;
+    int period;
+    float z;
+  } cases[] = {{0, 5, -200}, {1, 14, 199}};
+  for (const auto& c : cases) {
+    Script().Real(c.draw).Real(c.draw);  // the period, then the first offset's z
+    TankCharacter* t = SpawnTank({0, 0, 0});
+    EXPECT_FLOAT_EQ(t->runOffset.z, c.z) << c.draw;
+    const Vector3 marker(0, 0, 12345);
+    t->runOffset = marker;
+    w().RunFor(c.period - 0.1f);
+    EXPECT_EQ(t->runOffset, marker) << "not picked again before " << c.period << " s";
+    w().RunFor(0.2f);
+    EXPECT_NE(t->runOffset, marker) << "picked again at " << c.period << " s";
+    w().DestroyImmediate(&t->gameObject());
+  }
+}
+
 TEST_F(TankTest, FiresOnlyAtTheFarTargetAndDrivesOntoTheNearOne) {
   GameModel::battleStarted = true;
   Script().Int(10).Int(0).Real(0.5f);  // offset period, offset z, shooting duration draw

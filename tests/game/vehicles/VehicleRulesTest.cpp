@@ -229,6 +229,32 @@ TEST_F(VehicleRulesTest, AnimatedKindsSwitchClipsByMovementAndWaitBehindAllies) 
   EXPECT_FLOAT_EQ(t->agent->speed, 0);
 }
 
+// Waiting behind an ally lasts a whole number of seconds, 4 to 7 for the animated tank and 1 to 2
+// for the animated carrier: each end drawn as the first or last place of the kind's range.
+TEST_F(VehicleRulesTest, WaitingBehindAnAllyDrawsItsTimeFromTheKindsRange) {
+  GameModel::battleStarted = true;
+  const struct {
+    const char* path;
+    float draw;
+    int wait;
+  } cases[] = {{"Units/DarkTankDroneS", 0, 4}, {"Units/DarkTankDroneS", 1, 7}, {"Units/MechDarkB", 0, 1},
+               {"Units/MechDarkB", 1, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.path) + " draw " + std::to_string(c.draw));
+    auto* t = SpawnVehicle<game::AnimatedVehicle>(c.path, {0, 0, 0});
+    w().RunFor(1.1f);
+    MakeUnit(t->FrontPoint->position(), true);
+    t->actionTimer = 1;
+    engine::ScriptedRandom& script = Script();
+    script.Real(c.draw);
+    Frames(1);
+    ASSERT_TRUE(In(t, static_cast<VehicleCore::Action>(&game::AnimatedVehicle::ActionWaiting)));
+    EXPECT_EQ(script.remaining(), 0u);
+    EXPECT_EQ(t->waitTime, c.wait);
+    ClearAllButGround();
+  }
+}
+
 TEST_F(VehicleRulesTest, TheAnimatedCarrierFiresInTurnAndStopsOnceDying) {
   GameModel::battleStarted = true;
   auto* m = SpawnVehicle<game::TankCharacterMissilesAnimated>("Units/MechDarkB", {0, 0, 0});

@@ -1,5 +1,5 @@
 // The skirmish controller: reset, enlist both sides, order the attack, check for the end.
-#include "game/units/SkirmishDriver.h"
+#include "support/SkirmishDriver.h"
 
 #include <string>
 
@@ -9,7 +9,12 @@
 #include "game/battle/Manager.h"
 #include "game/units/Character.h"
 
-namespace game {
+namespace testing_support {
+
+using game::BaseCharacter;
+using game::Character;
+using game::GameModel;
+using game::Manager;
 
 void SkirmishDriver::Start() {
   GameModel::ResetBattleState();
@@ -76,4 +81,4 @@ void SkirmishDriver::Reflect(engine::Reflector<SkirmishDriver>& r) {
   r.Method("OrderAttack", &SkirmishDriver::OrderAttack).Method("CheckBattle", &SkirmishDriver::CheckBattle);
 }
 
-}  // namespace game
+}  // namespace testing_support

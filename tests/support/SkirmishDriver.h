@@ -1,11 +1,12 @@
-// A scene controller for a plain skirmish between two armies of soldiers placed in the scene: it
-// prepares the battle as the army battle would, orders both sides to attack and reports the end.
+// The controller of the skirmish scenes the tests play (tests/assets/scenes): two armies of soldiers
+// placed in the scene. It prepares the battle as the army battle would, orders both sides to attack
+// and reports the end. Test programs that load those scenes register it (support/TestSceneTypes.h).
 #pragma once
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 
-namespace game {
+namespace testing_support {
 
 class SkirmishDriver : public engine::Component {
  public:
@@ -30,4 +31,4 @@ class SkirmishDriver : public engine::Component {
   int killsAtStart_ = 0;
 };
 
-}  // namespace game
+}  // namespace testing_support

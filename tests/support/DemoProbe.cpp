@@ -1,4 +1,4 @@
-#include "app/DemoProbe.h"
+#include "support/DemoProbe.h"
 
 #include <cstdio>
 #include <string>
@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
-namespace varndel {
+namespace testing_support {
 
 namespace {
 std::string Fixed(float v) {
@@ -32,9 +32,10 @@ void DemoProbe::OnStep() {
 void DemoProbe::OnMouseDown() { engine::Debug::Log("demo: " + gameObject().name + " pressed"); }
 
 void DemoProbe::Reflect(engine::Reflector<DemoProbe>& r) {
+  r.Live("presses_", &DemoProbe::presses_).Live("steps_", &DemoProbe::steps_);
   r.Method("OnButtonPressed", &DemoProbe::OnButtonPressed)
       .Method("OnSliderChanged", &DemoProbe::OnSliderChanged)
       .Method("OnStep", &DemoProbe::OnStep);
 }
 
-}  // namespace varndel
+}  // namespace testing_support

@@ -1,10 +1,10 @@
-// The demo scene's listener: logs what the player does to the scene and what its clips say, so a
-// headless run shows the scene behaving.
+// The listener of the tests' demo scene (tests/assets/scenes/Demo.json): logs what the player does
+// to the scene and what its clips say, so a headless run shows the scene behaving.
 #pragma once
 
 #include "engine/core/Component.h"
 
-namespace varndel {
+namespace testing_support {
 
 class DemoProbe : public engine::Component {
  public:
@@ -22,4 +22,4 @@ class DemoProbe : public engine::Component {
   int steps_ = 0;
 };
 
-}  // namespace varndel
+}  // namespace testing_support
