@@ -27,6 +27,13 @@ namespace {
 struct BattleAssetsTest : testing_support::GameTest {
 };
 
+// Units a point with keep chance `chance` is expected to field at `level` (0 to 30): its spawn call
+// keeps the point with that chance, and from level 21 a second call (requested when a draw in
+// [0, 1] exceeds 0.004 x the level) fields one more unit only if its own draw keeps the point too.
+double ExpectedUnits(double chance, int level) {
+  return level >= 21 ? chance + (1 - 0.004 * level) * chance * chance : chance;
+}
+
 TEST_F(BattleAssetsTest, EnemyArmiesLoadAndGrowWithTheLevel) {
   double previousExpected = 0;
   for (int level = 0; level <= 28; ++level) {
@@ -40,7 +47,7 @@ TEST_F(BattleAssetsTest, EnemyArmiesLoadAndGrowWithTheLevel) {
       ASSERT_EQ(point.components.size(), 1u) << path;
       EXPECT_EQ(point.components[0].type->name, "EnemySpawnPoint");
       const double chance = point.components[0].fields->value("_chanceA", 0.5);
-      expected += chance;
+      expected += ExpectedUnits(chance, level);
       alwaysFields |= chance >= 1;
       EXPECT_NEAR(point.rotation.y, -90, 1e-3) << "points face the player";
     }
