@@ -86,6 +86,55 @@ game::ButtonSelectCharacter* UnitButton(engine::World& world, int troop) {
 
 }  // namespace
 
+int EnterBattleScene(engine::World& world, Player& player, const engine::LogCapture& log, const std::string& who,
+                     std::ostream& err) {
+  auto& scenes = world.Module<engine::SceneManager>();
+  if (!scenes.LoadNow(game::GameController::kSceneName)) {
+    // The capture keeps the game's chatter out of the report; a load error is not chatter.
+    for (const auto& line : log.lines())
+      if (line.find("cannot load") != std::string::npos) err << line << '\n';
+    err << who << ": the scene 'Game' failed to load\n";
+    return kMissingAsset;
+  }
+
+  // The first battle of a process goes through the colour selection: pick the first colour, go on.
+  if (player.Until([&] { return scenes.activeScene() == game::GameController::kColorSelectScene; }, 10)) {
+    player.Frames(2);
+    for (auto* b : world.FindObjectsOfType<game::ColorSelectButton>())
+      if (b->_index == 0) player.ClickObject(&b->gameObject());
+    if (auto* next = world.Find("NextButton")) player.ClickObject(next);
+    if (!player.Until([&] { return scenes.activeScene() == game::GameController::kSceneName; }, 30)) {
+      err << who << ": the colour selection did not go on to the battle\n";
+      return kFailure;
+    }
+  }
+  player.Until([&] {
+    const auto* slotsGrid = game::FormationButtonsVisuals::Instance.Get();
+    return game::GameController::Instance && slotsGrid && !slotsGrid->Buttons.empty();
+  }, 60);
+  // Like a player, wait for the loading overlay to clear before touching anything.
+  player.Until([&] {
+    const auto* hud = game::GameUI::Instance.Get();
+    return !hud || !hud->_blackLoadingOverlay || !hud->_blackLoadingOverlay->activeInHierarchy();
+  }, 300);
+  // The store is fresh, so the consent notice comes first: tick the agreement and accept.
+  auto noticeShowing = [] {
+    const game::PrivacyPolicy* policy = game::PrivacyPolicy::Instance.Get();
+    return policy && policy->IsPolicyActive();
+  };
+  if (player.Until(noticeShowing, 60)) {
+    const game::PrivacyPolicy* policy = game::PrivacyPolicy::Instance.Get();
+    if (const auto* box = policy->_startPolicyToggle.Get()) player.ClickObject(&box->gameObject());
+    if (const auto* accept = policy->_acceptStartPolicyButton.Get()) player.ClickObject(&accept->gameObject());
+    if (noticeShowing()) {
+      err << who << ": the consent notice could not be accepted\n";
+      return kFailure;
+    }
+  }
+  player.Frames(2);
+  return kOk;
+}
+
 int RunBattle(const BattleOptions& options, BattleResult& result, std::ostream* trace, std::ostream& err) {
   const auto runStart = std::chrono::steady_clock::now();
   RegisterEverything();
@@ -107,51 +156,9 @@ int RunBattle(const BattleOptions& options, BattleResult& result, std::ostream* 
     engine::World world(options.seed);
     Player player(world, options.realTime);
     tracer.Watch(world);
-    auto& scenes = world.Module<engine::SceneManager>();
-    if (!scenes.LoadNow(game::GameController::kSceneName)) {
-      // The capture keeps the game's chatter out of the report; a load error is not chatter.
-      for (const auto& line : quiet.lines())
-        if (line.find("cannot load") != std::string::npos) err << line << '\n';
-      err << "varndel battle: the scene 'Game' failed to load\n";
-      return kMissingAsset;
-    }
-
-    // The first battle of a process goes through the colour selection: pick the first colour, go on.
-    if (player.Until([&] { return scenes.activeScene() == game::GameController::kColorSelectScene; }, 10)) {
-      player.Frames(2);
-      for (auto* b : world.FindObjectsOfType<game::ColorSelectButton>())
-        if (b->_index == 0) player.ClickObject(&b->gameObject());
-      if (auto* next = world.Find("NextButton")) player.ClickObject(next);
-      if (!player.Until([&] { return scenes.activeScene() == game::GameController::kSceneName; }, 30)) {
-        err << "varndel battle: the colour selection did not go on to the battle\n";
-        return kFailure;
-      }
-    }
-    auto* slotsGrid = static_cast<game::FormationButtonsVisuals*>(nullptr);
-    player.Until([&] {
-      slotsGrid = game::FormationButtonsVisuals::Instance.Get();
-      return game::GameController::Instance && slotsGrid && !slotsGrid->Buttons.empty();
-    }, 60);
-    // Like a player, wait for the loading overlay to clear before touching anything.
-    player.Until([&] {
-      const auto* hud = game::GameUI::Instance.Get();
-      return !hud || !hud->_blackLoadingOverlay || !hud->_blackLoadingOverlay->activeInHierarchy();
-    }, 300);
-    // The store is fresh, so the consent notice comes first: tick the agreement and accept.
-    auto noticeShowing = [] {
-      const game::PrivacyPolicy* policy = game::PrivacyPolicy::Instance.Get();
-      return policy && policy->IsPolicyActive();
-    };
-    if (player.Until(noticeShowing, 60)) {
-      const game::PrivacyPolicy* policy = game::PrivacyPolicy::Instance.Get();
-      if (const auto* box = policy->_startPolicyToggle.Get()) player.ClickObject(&box->gameObject());
-      if (const auto* accept = policy->_acceptStartPolicyButton.Get()) player.ClickObject(&accept->gameObject());
-      if (noticeShowing()) {
-        err << "varndel battle: the consent notice could not be accepted\n";
-        return kFailure;
-      }
-    }
-    player.Frames(2);
+    if (const int entered = EnterBattleScene(world, player, quiet, "varndel battle", err); entered != kOk)
+      return entered;
+    auto* slotsGrid = game::FormationButtonsVisuals::Instance.Get();
     game::CharacterManager* army = game::CharacterManager::Instance.Get();
     engine::Camera* camera = engine::Camera::main();
     if (!game::GameController::Instance || !slotsGrid || !army || !camera) {

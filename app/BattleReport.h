@@ -13,6 +13,7 @@
 #include "app/ReportPlayer.h"
 
 namespace engine {
+class LogCapture;
 class World;
 }
 
@@ -53,6 +54,13 @@ struct BattleResult {
 
 /// "Pistolman:3,Rifleman:2" into kinds and counts; false with `error` on a malformed entry.
 bool ParseArmy(const std::string& text, std::vector<std::pair<std::string, int>>& out, std::string& error);
+
+/// Loads the battle scene in `world` and goes through what comes before placing as a player does:
+/// the colour selection of a process's first battle, the loading overlay and the consent notice of
+/// a fresh store. kOk, or an exit code with why on `err` (each line led by `who`); `log` holds the
+/// lines logged so far, from which a scene load error is shown.
+int EnterBattleScene(engine::World& world, Player& player, const engine::LogCapture& log, const std::string& who,
+                     std::ostream& err);
 
 /// Plays the battle. `trace` receives the JSON lines when not null. Returns an exit code.
 int RunBattle(const BattleOptions& options, BattleResult& result, std::ostream* trace, std::ostream& err);

@@ -26,6 +26,7 @@ enum class Hook : uint8_t {
   MouseDown, MouseUp, MouseUpAsButton, MouseDrag,                          // a press on a scene collider
   PointerDown, PointerUp, PointerEnter, PointerExit, PointerClick, Drag,   // a press on a UI widget
   Gui,                                                                     // the immediate-mode pass
+  FixedUpdate, Update, LateUpdate,                                         // the frame's update loops
 };
 constexpr HookMask HookBit(Hook h) { return HookMask{1} << static_cast<unsigned>(h); }
 
@@ -149,6 +150,9 @@ HookMask HooksOf() {
   VARNDEL_HOOK(OnPointerClick, PointerClick, Plain)
   VARNDEL_HOOK(OnDrag, Drag, Plain)
   VARNDEL_HOOK(OnGUI, Gui, Plain)
+  VARNDEL_HOOK(FixedUpdate, FixedUpdate, Plain)
+  VARNDEL_HOOK(Update, Update, Plain)
+  VARNDEL_HOOK(LateUpdate, LateUpdate, Plain)
 #undef VARNDEL_HOOK
   return m;
 }

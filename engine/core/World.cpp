@@ -149,6 +149,11 @@ void World::RegisterComponent(Component& c) {
   c.creationOrder_ = nextComponentOrder_++;
   components_.emplace_back(&c);
   if (c.Listens(Hook::Gui)) guiListeners_.emplace_back(&c);
+  // A type the registry does not know may override anything: it goes in every loop.
+  auto runs = [&c](Hook hook) { return !c.typeInfo() || c.Listens(hook); };
+  if (runs(Hook::FixedUpdate)) fixedUpdaters_.emplace_back(&c);
+  if (runs(Hook::Update)) updaters_.emplace_back(&c);
+  if (runs(Hook::LateUpdate)) lateUpdaters_.emplace_back(&c);
 }
 
 void World::QueueStart(Component& c) { pendingStart_.emplace_back(&c); }
@@ -258,9 +263,8 @@ void World::DestroyComponentNow(Component& c) {
 void World::Compact() {
   objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
   for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->worldIndex_ = i;
-  auto gone = [](const Ref<Component>& r) { return !r; };
-  components_.erase(std::remove_if(components_.begin(), components_.end(), gone), components_.end());
-  guiListeners_.erase(std::remove_if(guiListeners_.begin(), guiListeners_.end(), gone), guiListeners_.end());
+  for (auto* list : {&components_, &guiListeners_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
+    list->erase(std::remove_if(list->begin(), list->end(), [](const Ref<Component>& r) { return !r; }), list->end());
   needsCompact_ = false;
 }
 
@@ -344,9 +348,9 @@ void World::Step(float dt) {
     c.fixedTime += c.fixedDeltaTime;
     c.inFixedStep = true;
     c.deltaTime = c.fixedDeltaTime;
-    const size_t n = components_.size();
+    const size_t n = fixedUpdaters_.size();
     for (size_t i = 0; i < n; ++i) {
-      Component* comp = components_[i].Get();
+      Component* comp = fixedUpdaters_[i].Get();
       if (Runs(comp)) comp->FixedUpdate();
     }
     RunModules(FramePhase::Fixed, c.fixedDeltaTime);
@@ -358,9 +362,9 @@ void World::Step(float dt) {
   RunRoutines();
   // 5. update
   {
-    const size_t n = components_.size();
+    const size_t n = updaters_.size();
     for (size_t i = 0; i < n; ++i) {
-      Component* comp = components_[i].Get();
+      Component* comp = updaters_[i].Get();
       if (Runs(comp)) comp->Update();
     }
   }
@@ -368,9 +372,9 @@ void World::Step(float dt) {
   RunModules(FramePhase::Advance, c.deltaTime);
   // 7. late update, GUI
   {
-    const size_t n = components_.size();
+    const size_t n = lateUpdaters_.size();
     for (size_t i = 0; i < n; ++i) {
-      Component* comp = components_[i].Get();
+      Component* comp = lateUpdaters_[i].Get();
       if (Runs(comp)) comp->LateUpdate();
     }
   }

@@ -273,6 +273,8 @@ class World {
   uint64_t nextComponentOrder_ = 1;
   std::vector<Ref<Component>> guiListeners_;          // creation order
   uint64_t hierarchyGeneration_ = 0;
+  // The components each update loop calls, those whose type overrides its hook; creation order.
+  std::vector<Ref<Component>> fixedUpdaters_, updaters_, lateUpdaters_;
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<Object>> destroyQueue_;
   bool needsCompact_ = false;
