@@ -1,5 +1,5 @@
 // An army battle of any size with the game's own troops, placed straight onto the battlefield
-// instead of through the formation slots (which hold 46 a side at most): the battle scene as a
+// instead of through the formation slots, which bound what a player can field: the battle scene as a
 // player reaches it, then both armies in blocks facing each other across the field, then play. The
 // scale benchmark measures it; every unit is a real troop that decides, searches, shoots and dies.
 #pragma once

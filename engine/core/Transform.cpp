@@ -7,12 +7,14 @@
 
 namespace engine {
 
-Vector3 Transform::position() const {
-  return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
-}
+Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
 
 void Transform::Moved() {
   World& w = gameObject().world();
+  if (watchedMark_ != 0 && watchedMark_ != w.watchedGeneration_) {
+    watchedMark_ = w.watchedGeneration_;
+    w.watchedMoved_.push_back(Ref<Transform>(this));
+  }
   if (!w.followMoves_ || movedMark_ == w.movedGeneration_) return;
   movedMark_ = w.movedGeneration_;
   w.moved_.push_back(Ref<Transform>(this));
@@ -23,9 +25,7 @@ void Transform::SetPosition(const Vector3& p) {
   Moved();
 }
 
-Quaternion Transform::rotation() const {
-  return parent_ ? parent_->rotation() * localRotation_ : localRotation_;
-}
+Quaternion Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(const Quaternion& q) {
   localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);

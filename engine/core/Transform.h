@@ -77,7 +77,8 @@ class Transform final : public Component {
   friend class World;
   /// Tells the world this transform (and so its subtree) moved, when a module follows moves.
   void Moved();
-  uint64_t movedMark_ = 0;  // the world's move generation this transform was last noted in
+  uint64_t movedMark_ = 0;    // the world's move generation this transform was last noted in
+  uint64_t watchedMark_ = 0;  // likewise for the watched moves; 0 while nobody watches it
   Vector3 localPosition_{0};
   Quaternion localRotation_{1, 0, 0, 0};
   Vector3 localScale_{1};

@@ -17,9 +17,8 @@ std::vector<World*>& LiveWorlds() {
 World* runningWorld = nullptr;
 
 std::array<std::type_index, kModuleSlots> NoModules() {
-  std::array<std::type_index, kModuleSlots> types{
-      typeid(void), typeid(void), typeid(void), typeid(void), typeid(void),
-      typeid(void), typeid(void), typeid(void), typeid(void)};
+  std::array<std::type_index, kModuleSlots> types{typeid(void), typeid(void), typeid(void), typeid(void), typeid(void),
+                                                  typeid(void), typeid(void), typeid(void), typeid(void)};
   return types;
 }
 }  // namespace
@@ -74,6 +73,11 @@ World& World::Current() {
 World* World::TryCurrent() {
   if (runningWorld) return runningWorld;
   return LiveWorlds().empty() ? nullptr : LiveWorlds().back();
+}
+
+void World::WatchMoves(Transform& t) {
+  // Any mark but 0 and the current generation: the next move is noted.
+  if (t.watchedMark_ == 0) t.watchedMark_ = ~uint64_t{0};
 }
 
 void World::Seed(uint64_t seed) {

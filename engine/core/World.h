@@ -224,6 +224,18 @@ class World {
     return std::exchange(moved_, {});
   }
 
+  /// Notes the moves of this one transform (its own position, rotation, scale or parent; each once
+  /// until taken) apart from FollowMoves, for the single module that mirrors chosen objects (the
+  /// game's unit index). A move of an ancestor is noted for the ancestor only: watch it too.
+  void WatchMoves(Transform& t);
+  /// The watched transforms noted since the last call, in the order they first moved.
+  std::vector<Ref<Transform>> TakeWatchedMoves() {
+    ++watchedGeneration_;
+    return std::exchange(watchedMoved_, {});
+  }
+  /// Whether a watched transform moved since the last TakeWatchedMoves.
+  bool AnyWatchedMoved() const { return !watchedMoved_.empty(); }
+
  private:
   friend class GameObject;
   friend class Component;
@@ -297,6 +309,8 @@ class World {
   bool followMoves_ = false;
   uint64_t movedGeneration_ = 1;
   std::vector<Ref<Transform>> moved_;
+  uint64_t watchedGeneration_ = 1;
+  std::vector<Ref<Transform>> watchedMoved_;
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
+#include "game/battle/UnitGrid.h"
 
 namespace game {
 
@@ -51,6 +52,26 @@ float BaseCharacter::DistanceTo(const engine::Transform& other) const {
 }
 
 void BaseCharacter::NearestOpponentPass(const UnitObjectList& list) {
+  if (UnitGrid::linearScan) {
+    NearestOpponentScan(list);
+    return;
+  }
+  // The walk over the list (NearestOpponentScan) hands every nearer entry to SetNewOpponent in
+  // turn and keeps the last; the kinds' overrides only store the target, so the end state is that
+  // of one call with the last. The walk stops taking entries once its target is within 2, so that
+  // last is the earliest entry within 2, else the nearest (of equals, the earliest).
+  if (engine::Transform* cur = currentTarget.Get(); cur && DistanceTo(*cur) <= kKeepTargetDistance) return;
+  UnitGrid& grid = UnitGrid::Of(world());
+  const engine::Vector3 here = transform().position();
+  UnitGrid::Hit hit = grid.Nearest(list, here);
+  if (!hit.object) return;
+  if (hit.distance <= kKeepTargetDistance) hit = grid.FirstWithin(list, here, kKeepTargetDistance, true);
+  currentTarget = &hit.object->transform();
+  currentTargetDistance = hit.distance;
+  SetNewOpponent(&hit.object->transform());
+}
+
+void BaseCharacter::NearestOpponentScan(const UnitObjectList& list) {
   float shortest = kInfinity;
   // The list may change under a SetNewOpponent override; walk a snapshot.
   const UnitObjectList snapshot = list;
@@ -74,9 +95,26 @@ void BaseCharacter::findCurrentOpponent() {
 
 void BaseCharacter::findCurrentOpponentTank() {
   enemies = &OpposingList();
+  if (UnitGrid::linearScan) {
+    TankBandsScan(*enemies);
+    return;
+  }
+  // As in the walk, SetNewOpponent ends with the nearest beyond the band; each band keeps its old
+  // target when it finds nobody.
+  UnitGrid& grid = UnitGrid::Of(world());
+  const engine::Vector3 here = transform().position();
+  if (const UnitGrid::Hit far = grid.Nearest(*enemies, here, kTankBand); far.object) {
+    currentTargetTankFar = &far.object->transform();
+    SetNewOpponent(&far.object->transform());
+  }
+  if (const UnitGrid::Hit near = grid.Nearest(*enemies, here, -kInfinity, kTankBand); near.object)
+    currentTargetTankNear = &near.object->transform();
+}
+
+void BaseCharacter::TankBandsScan(const UnitObjectList& list) {
   float farShortest = kInfinity;
   float nearShortest = kInfinity;
-  const UnitObjectList snapshot = *enemies;
+  const UnitObjectList snapshot = list;
   for (const auto& entry : snapshot) {
     engine::GameObject* go = entry.Get();
     if (!go) continue;

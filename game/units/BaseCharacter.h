@@ -82,6 +82,9 @@ class BaseCharacter : public engine::Component {
 
  private:
   void NearestOpponentPass(const UnitObjectList& list);
+  // The walks over a whole list that the unit grid's searches stand for (UnitGrid::linearScan).
+  void NearestOpponentScan(const UnitObjectList& list);
+  void TankBandsScan(const UnitObjectList& list);
   void FriendFirstPass(const UnitObjectList& friends, bool wantVehicles);
 };
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "game/battle/UnitGrid.h"
 
 namespace game {
 
@@ -21,6 +22,11 @@ const VehicleRules& TankCharacterNoTurret::Rules() const {
 engine::Transform* TankCharacterNoTurret::EnemyInFiringArea() const {
   const engine::Transform* area = FiringArea.Get();
   if (!area) return nullptr;
+  if (!UnitGrid::linearScan) {
+    const UnitGrid::Hit hit =
+        UnitGrid::Of(world()).Nearest(OpposingList(), area->position(), -UnitGrid::kInfinity, kFiringAreaRadius);
+    return hit.object ? &hit.object->transform() : nullptr;
+  }
   engine::Transform* best = nullptr;
   float bestDistance = std::numeric_limits<float>::max();
   for (const auto& entry : OpposingList()) {

@@ -13,6 +13,7 @@
 #include "game/battle/Manager.h"
 #include "game/battle/RemoveNearbyFormationButtons.h"
 #include "game/battle/ResourceSpawner.h"
+#include "game/battle/UnitGrid.h"
 #include "game/campaign/UnitColors.h"
 #include "game/presentation/GameSounds.h"
 #include "game/units/Grenade.h"
@@ -49,7 +50,8 @@ void VehicleCore::OnStart() {
   IsTank = true;
   if (!agent) agent = GetComponent<engine::NavMeshAgent>();
   if (rules.picksRunOffsets) InvokeRepeating("PickRunOffset", 0, static_cast<float>(engine::Random::Range(5, 14)));
-  if (engine::ParticleSystem* fx = FiringParticles.Get(); fx && rules.hidesMuzzleAtStart) fx->gameObject().SetActive(false);
+  if (engine::ParticleSystem* fx = FiringParticles.Get(); fx && rules.hidesMuzzleAtStart)
+    fx->gameObject().SetActive(false);
   SetTreadsActive(false);
   if (rules.joinsVehicles) GameModel::vehicles.emplace_back(&gameObject());
   gameObject().AddComponent<RemoveNearbyFormationButtons>();
@@ -166,11 +168,8 @@ void VehicleCore::StartActionMovingToOpponent() {
           else DeathQuiet();
         }
         break;
-      case OffMeshStart::QuietDeathSoon:
-        Invoke("DeathQuiet", kQuietDeathDelay);
-        break;
-      case OffMeshStart::Stay:
-        break;
+      case OffMeshStart::QuietDeathSoon: Invoke("DeathQuiet", kQuietDeathDelay); break;
+      case OffMeshStart::Stay: break;
     }
     return;
   }
@@ -302,6 +301,14 @@ const UnitObjectList& VehicleCore::OwnSide() const {
 bool VehicleCore::AreAlliesInFront() const {
   const engine::Transform* front = FrontPoint.Get();
   const engine::Vector3 from = front ? front->position() : transform().position();
+  if (!UnitGrid::linearScan) {
+    // The earliest listed ally within reach, as the walk below finds it.
+    const UnitGrid::Hit ally =
+        UnitGrid::Of(world()).FirstWithin(OwnSide(), from, kAllyBlockDistance, false, &gameObject());
+    if (!ally.object) return false;
+    NoteBlockingAlly(*ally.object);
+    return true;
+  }
   for (const auto& entry : OwnSide()) {
     const engine::GameObject* go = entry.Get();
     if (!go || go == &gameObject()) continue;
@@ -316,6 +323,8 @@ bool VehicleCore::AreAlliesInFront() const {
 bool VehicleCore::EnemiesInFront() const {
   const engine::Transform* front = FrontPoint.Get();
   const engine::Vector3 from = front ? front->position() : transform().position();
+  if (!UnitGrid::linearScan)
+    return UnitGrid::Of(world()).FirstWithin(OpposingList(), from, kEnemyFrontDistance, false).object != nullptr;
   for (const auto& entry : OpposingList()) {
     const engine::GameObject* go = entry.Get();
     if (go && engine::math::Distance(go->transform().position(), from) < kEnemyFrontDistance) return true;
@@ -377,8 +386,7 @@ void VehicleCore::OnTriggerEnter(engine::Collider* other) {
   if (dead_ || !other) return;
   auto* unit = other->gameObject().GetComponent<BaseCharacter>();
   if (!unit || unit == this) return;
-  const bool crushes =
-      Rules().crush == CrushRule::Ram ? unit->IsEnemy() != IsEnemy() : unit->IsEnemy() && !IsEnemy();
+  const bool crushes = Rules().crush == CrushRule::Ram ? unit->IsEnemy() != IsEnemy() : unit->IsEnemy() && !IsEnemy();
   if (!crushes) return;
   float otherLoss = 0;
   float ownLoss = 0;

@@ -1,5 +1,5 @@
-// Armies placed straight onto the battlefield: more units a side than the formation slots hold,
-// exactly the units placed (the level's own army stays out), and a battle that fights.
+// Armies placed straight onto the battlefield: 60 units a side, exactly the units placed (the
+// level's own army stays out), and a battle that fights.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -12,7 +12,7 @@ namespace {
 
 TEST(DirectBattleTest, ArmiesLargerThanTheSlotsFightToKills) {
   varndel::DirectBattleOptions options;
-  options.perSide = 60;  // the slots hold 46 at most
+  options.perSide = 60;
   options.seed = 4;
   varndel::DirectBattle battle(options);
   std::ostringstream err;

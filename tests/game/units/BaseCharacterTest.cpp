@@ -1,10 +1,13 @@
 // Unit base: damage and healing, and the target searches over the game model's lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "game/battle/UnitGrid.h"
 #include "game/units/BaseCharacter.h"
 #include "support/GameTest.h"
 
@@ -105,7 +108,7 @@ TEST_F(BaseCharacterTest, NearestOpponentSearchTable) {
     std::vector<float> opponents;
     int currentIndex;  // index of the opponent already targeted, -1 for none
     int expected;      // index chosen
-    int hookCalls;
+    int hookCalls;     // by the walk over the list; the unit grid calls once with the last of them
   };
   const Case cases[] = {
       {"nearest wins, one call per improvement", {5, 3, 8}, -1, 1, 2},
@@ -115,24 +118,28 @@ TEST_F(BaseCharacterTest, NearestOpponentSearchTable) {
       {"a target at 2.5 gives way to the nearest", {2.5f, 1.0f}, 0, 1, 2},
       {"a far current target is replaced", {9, 4}, 0, 1, 2},
   };
-  for (const auto& c : cases) {
-    GameModel::ResetBattleState();
-    auto* s = MakeSearcher();
-    std::vector<BaseCharacter*> units;
-    for (float x : c.opponents) {
-      units.push_back(MakeUnit(x));
-      GameModel::RegisterEnemyTroop(&units.back()->transform());
+  for (const bool walk : {true, false})
+    for (const auto& c : cases) {
+      game::UnitGrid::linearScan = walk;
+      GameModel::ResetBattleState();
+      auto* s = MakeSearcher();
+      std::vector<BaseCharacter*> units;
+      for (float x : c.opponents) {
+        units.push_back(MakeUnit(x));
+        GameModel::RegisterEnemyTroop(&units.back()->transform());
+      }
+      if (c.currentIndex >= 0) s->currentTarget = &units[c.currentIndex]->transform();
+      s->findCurrentOpponent();
+      game::UnitGrid::linearScan = false;
+      const std::string what = std::string(c.what) + (walk ? " (walk)" : " (grid)");
+      EXPECT_EQ(s->currentTarget.Get(), &units[c.expected]->transform()) << what;
+      EXPECT_EQ(static_cast<int>(s->chosen.size()), walk ? c.hookCalls : std::min(c.hookCalls, 1)) << what;
+      EXPECT_EQ(s->enemies, &GameModel::enemyTroopObjects) << what;
+      if (c.hookCalls > 0) {
+        EXPECT_EQ(s->chosen.back(), &units[c.expected]->transform()) << what;
+        EXPECT_FLOAT_EQ(s->currentTargetDistance, c.opponents[c.expected]) << what;
+      }
     }
-    if (c.currentIndex >= 0) s->currentTarget = &units[c.currentIndex]->transform();
-    s->findCurrentOpponent();
-    EXPECT_EQ(s->currentTarget.Get(), &units[c.expected]->transform()) << c.what;
-    EXPECT_EQ(static_cast<int>(s->chosen.size()), c.hookCalls) << c.what;
-    EXPECT_EQ(s->enemies, &GameModel::enemyTroopObjects) << c.what;
-    if (c.hookCalls > 0) {
-      EXPECT_EQ(s->chosen.back(), &units[c.expected]->transform()) << c.what;
-      EXPECT_FLOAT_EQ(s->currentTargetDistance, c.opponents[c.expected]) << c.what;
-    }
-  }
 }
 
 TEST_F(BaseCharacterTest, EnemySearchesDeployedUnitsAndSkipsDestroyedEntries) {
