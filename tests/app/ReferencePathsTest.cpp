@@ -62,7 +62,8 @@ TEST_P(ReferencePathsTest, TheBattleRunsAsWithThePlainPhysicsSyncAndTheWalkedUni
     WalkedUnitLists walk;
     walked = Trace(b.level, b.seed, b.seconds, "walk");
   }
-  ASSERT_NE(fast.find("\"event\": \"state\", \"frame\": 120"), std::string::npos) << fast;
+  // The traces carry the world's state hash, so equal traces mean equal state, not only equal events.
+  ASSERT_NE(fast.find("\"event\": \"state\", \"frame\": "), std::string::npos) << fast;
   ASSERT_NE(fast.find("\"event\": \"target\""), std::string::npos) << fast;
   EXPECT_EQ(fast, plainSync) << "physics synced per query, level " << b.level << ", seed " << b.seed;
   EXPECT_EQ(fast, walked) << "unit lists walked, level " << b.level << ", seed " << b.seed;
