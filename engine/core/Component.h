@@ -50,6 +50,10 @@ class Component : public Object {
   /// Destroy was asked for this component; it goes away at the end of the frame.
   bool destroyRequested() const { return destroyRequested_; }
 
+  /// Place among its world's components by when each was attached, from 1: the order the update
+  /// loops visit them in.
+  uint64_t creationOrder() const { return creationOrder_; }
+
   /// The registered type, or null for a type that was never registered.
   const TypeInfo* typeInfo() const { return typeInfo_; }
 
@@ -121,6 +125,7 @@ class Component : public Object {
   bool enableCalled_ = false;  // OnEnable ran and OnDisable has not yet
   bool destroyRequested_ = false;
   int routineCount_ = 0;
+  uint64_t creationOrder_ = 0;
 };
 
 /// The hooks T overrides: a member pointer still of Component's type means T left it alone.

@@ -13,11 +13,12 @@ GameObject::~GameObject() {
   components_.clear();
 }
 
-bool GameObject::activeInHierarchy() const {
-  for (const Transform* t = transform_; t; t = t->parent()) {
-    if (!t->gameObject().activeSelf_) return false;
-  }
-  return true;
+void GameObject::RefreshActiveInHierarchy() {
+  const Transform* parent = transform_->parent();
+  const bool now = activeSelf_ && (!parent || parent->gameObject().activeInHierarchy_);
+  if (now == activeInHierarchy_) return;  // then nothing below changes either
+  activeInHierarchy_ = now;
+  for (Transform* child : transform_->children()) child->gameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool value) {
@@ -25,6 +26,7 @@ void GameObject::SetActive(bool value) {
   World::CurrentScope running(*world_);
   const bool wasActive = activeInHierarchy();
   activeSelf_ = value;
+  RefreshActiveInHierarchy();
   if (constructing_) return;
   const bool nowActive = activeInHierarchy();
   if (wasActive && !nowActive) RunDeactivation();

@@ -27,7 +27,9 @@ class GameObject final : public Object {
   Transform& transform() const { return *transform_; }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  /// This object's flag and every parent's are set. Kept up to date as flags and parents change,
+  /// so reading it costs nothing.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   /// Activation runs enable (and first awake) or disable callbacks over the subtree at once.
   void SetActive(bool value);
   bool CompareTag(std::string_view t) const { return tag == t; }
@@ -134,11 +136,14 @@ class GameObject final : public Object {
   void Attach(std::unique_ptr<Component> component, const TypeInfo* type);
   void RunActivation(bool parentActive);
   void RunDeactivation();
+  /// Recomputes activeInHierarchy from the flag and the parent, and down the subtree where it changed.
+  void RefreshActiveInHierarchy();
 
   World* world_;
   Transform* transform_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool keep_ = false;
   bool destroyRequested_ = false;
   bool constructing_ = false;  // built from a template, callbacks not yet run

@@ -83,6 +83,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   }
   parent_ = newParent;
   if (parent_) parent_->children_.push_back(this);
+  gameObject().RefreshActiveInHierarchy();
+  ++gameObject().world().hierarchyGeneration_;
   Moved();
   if (worldPositionStays) {
     SetPosition(pos);
@@ -146,6 +148,7 @@ void Transform::SetSiblingIndex(int index) {
   s.erase(std::remove(s.begin(), s.end(), this), s.end());
   index = std::clamp(index, 0, static_cast<int>(s.size()));
   s.insert(s.begin() + index, this);
+  ++gameObject().world().hierarchyGeneration_;
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

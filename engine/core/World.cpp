@@ -129,6 +129,7 @@ GameObject* World::CreateObjectDeferred(std::string name, Transform* parent) {
   if (parent) {
     go->transform_->parent_ = parent;
     parent->children_.push_back(go->transform_);
+    go->activeInHierarchy_ = parent->gameObject().activeInHierarchy_;
   }
   return go;
 }
@@ -149,7 +150,9 @@ GameObject* World::CreateObject(std::string name, Transform* parent) {
 }
 
 void World::RegisterComponent(Component& c) {
+  c.creationOrder_ = nextComponentOrder_++;
   components_.emplace_back(&c);
+  if (c.Listens(Hook::Gui)) guiListeners_.emplace_back(&c);
   // A type the registry does not know may override anything: it goes in every loop.
   auto runs = [&c](Hook hook) { return !c.typeInfo() || c.Listens(hook); };
   if (runs(Hook::FixedUpdate)) fixedUpdaters_.emplace_back(&c);
@@ -264,7 +267,7 @@ void World::DestroyComponentNow(Component& c) {
 void World::Compact() {
   objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
   for (size_t i = 0; i < objects_.size(); ++i) objects_[i]->worldIndex_ = i;
-  for (auto* list : {&components_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
+  for (auto* list : {&components_, &guiListeners_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
     list->erase(std::remove_if(list->begin(), list->end(), [](const Ref<Component>& r) { return !r; }), list->end());
   needsCompact_ = false;
 }
@@ -321,6 +324,12 @@ std::vector<GameObject*> World::roots() const {
 
 // ---- the frame ---------------------------------------------------------------------------------
 
+// Whether the update loops call `c`: started, enabled, on an object active in the hierarchy (read
+// from the object's kept flag, without a call per component).
+inline bool World::Runs(const Component* c) {
+  return c && c->started_ && c->enabled_ && c->gameObject_->activeInHierarchy_;
+}
+
 void World::Step(float dt) {
   CurrentScope running(*this);
   Clock& c = clock_;
@@ -346,7 +355,7 @@ void World::Step(float dt) {
     const size_t n = fixedUpdaters_.size();
     for (size_t i = 0; i < n; ++i) {
       Component* comp = fixedUpdaters_[i].Get();
-      if (comp && comp->started_ && comp->isActiveAndEnabled()) comp->FixedUpdate();
+      if (Runs(comp)) comp->FixedUpdate();
     }
     RunModules(FramePhase::Fixed, c.fixedDeltaTime);
     c.inFixedStep = false;
@@ -360,7 +369,7 @@ void World::Step(float dt) {
     const size_t n = updaters_.size();
     for (size_t i = 0; i < n; ++i) {
       Component* comp = updaters_[i].Get();
-      if (comp && comp->started_ && comp->isActiveAndEnabled()) comp->Update();
+      if (Runs(comp)) comp->Update();
     }
   }
   // 6. animation, navigation, particles, audio
@@ -370,7 +379,7 @@ void World::Step(float dt) {
     const size_t n = lateUpdaters_.size();
     for (size_t i = 0; i < n; ++i) {
       Component* comp = lateUpdaters_[i].Get();
-      if (comp && comp->started_ && comp->isActiveAndEnabled()) comp->LateUpdate();
+      if (Runs(comp)) comp->LateUpdate();
     }
   }
   RunModules(FramePhase::Gui, 0);

@@ -202,6 +202,14 @@ class World {
   void StopRoutine(RoutineId id);
   void StopRoutines(const Component& owner);
 
+  /// Components whose type overrides OnGUI, from their attaching to their destroy, in creation
+  /// order; the immediate-mode pass walks these instead of every component. Destroyed ones read
+  /// as gone until the end of the frame.
+  const std::vector<Ref<Component>>& guiListeners() const { return guiListeners_; }
+  /// Goes up whenever a transform gets a new parent or a new place among its siblings, so a
+  /// module that caches something laid out by the hierarchy (the UI's hit test) knows to redo it.
+  uint64_t hierarchyGeneration() const { return hierarchyGeneration_; }
+
   /// Objects not kept on load are destroyed at once; for scene changes.
   void UnloadSceneObjects();
 
@@ -256,6 +264,7 @@ class World {
   void Register(GameObject& object);
   void RegisterComponent(Component& c);
   void QueueStart(Component& c);
+  static bool Runs(const Component* c);
   void RunPendingStarts();
   void RunTimers();
   void RunRoutines();
@@ -274,6 +283,9 @@ class World {
   std::vector<std::unique_ptr<GameObject>> objects_;  // creation order; null slots until Compact
   uint32_t nextSerial_ = 1;
   std::vector<Ref<Component>> components_;            // creation order
+  uint64_t nextComponentOrder_ = 1;
+  std::vector<Ref<Component>> guiListeners_;          // creation order
+  uint64_t hierarchyGeneration_ = 0;
   // The components each update loop calls, those whose type overrides its hook; creation order.
   std::vector<Ref<Component>> fixedUpdaters_, updaters_, lateUpdaters_;
   std::vector<Ref<Component>> pendingStart_;

@@ -11,20 +11,37 @@
 namespace engine {
 
 void Canvas::Reflect(Reflector<Canvas>& r) {
-  r.Field("sortingOrder", &Canvas::sortingOrder)
-      .Field("scaleFactor", &Canvas::fixedScaleFactor)
-      .Field("referenceResolution", &Canvas::referenceResolution)
-      .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight);
+  r.Field("sortingOrder", &Canvas::sortingOrder_)
+      .Field("scaleFactor", &Canvas::fixedScaleFactor_)
+      .Field("referenceResolution", &Canvas::referenceResolution_)
+      .Field("matchWidthOrHeight", &Canvas::matchWidthOrHeight_);
 }
 
-void Canvas::Awake() { world().Module<EventSystem>(); }
+template <class T>
+void Canvas::Set(T& field, T value) {
+  if (field == value) return;
+  field = value;
+  MarkUiChanged(world());
+}
+
+void Canvas::SetSortingOrder(int value) { Set(sortingOrder_, value); }
+void Canvas::SetFixedScaleFactor(float value) { Set(fixedScaleFactor_, value); }
+void Canvas::SetReferenceResolution(Vector2 value) { Set(referenceResolution_, value); }
+void Canvas::SetMatchWidthOrHeight(float value) { Set(matchWidthOrHeight_, value); }
+
+void Canvas::Awake() { world().Module<EventSystem>().AddCanvas(*this); }
+void Canvas::OnEnable() { MarkUiChanged(world()); }
+void Canvas::OnDisable() { MarkUiChanged(world()); }
+void Canvas::OnDestroy() {
+  if (auto* es = world().FindModule<EventSystem>()) es->RemoveCanvas(*this);
+}
 
 float Canvas::scaleFactor() const {
-  if (referenceResolution.x <= 0 || referenceResolution.y <= 0)
-    return fixedScaleFactor > 0 ? fixedScaleFactor : 1.f;
-  const float w = std::log2(static_cast<float>(Screen::width()) / referenceResolution.x);
-  const float h = std::log2(static_cast<float>(Screen::height()) / referenceResolution.y);
-  return std::exp2(math::Lerp(w, h, matchWidthOrHeight));
+  if (referenceResolution_.x <= 0 || referenceResolution_.y <= 0)
+    return fixedScaleFactor_ > 0 ? fixedScaleFactor_ : 1.f;
+  const float w = std::log2(static_cast<float>(Screen::width()) / referenceResolution_.x);
+  const float h = std::log2(static_cast<float>(Screen::height()) / referenceResolution_.y);
+  return std::exp2(math::Lerp(w, h, matchWidthOrHeight_));
 }
 
 const Canvas& Canvas::rootCanvas() const {

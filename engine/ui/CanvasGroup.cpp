@@ -3,15 +3,31 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 
 void CanvasGroup::Reflect(Reflector<CanvasGroup>& r) {
   r.Field("alpha", &CanvasGroup::alpha)
       .Field("interactable", &CanvasGroup::interactable)
-      .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts)
-      .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups);
+      .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts_)
+      .Field("ignoreParentGroups", &CanvasGroup::ignoreParentGroups_);
 }
+
+void CanvasGroup::SetBlocksRaycasts(bool value) {
+  if (blocksRaycasts_ == value) return;
+  blocksRaycasts_ = value;
+  MarkUiChanged(world());
+}
+
+void CanvasGroup::SetIgnoreParentGroups(bool value) {
+  if (ignoreParentGroups_ == value) return;
+  ignoreParentGroups_ = value;
+  MarkUiChanged(world());
+}
+
+void CanvasGroup::OnEnable() { MarkUiChanged(world()); }
+void CanvasGroup::OnDisable() { MarkUiChanged(world()); }
 
 namespace {
 // Visits the enabled groups from `object` upwards until one ignores its parents; `visit` returns
@@ -21,7 +37,7 @@ void Chain(const GameObject& object, F&& visit) {
   for (const Transform* t = &object.transform(); t; t = t->parent()) {
     for (CanvasGroup* g : t->gameObject().GetComponents<CanvasGroup>()) {
       if (!g->enabled()) continue;
-      if (!visit(*g) || g->ignoreParentGroups) return;
+      if (!visit(*g) || g->ignoreParentGroups()) return;
     }
   }
 }
@@ -35,7 +51,7 @@ bool CanvasGroup::AllowsInteraction(const GameObject& object) {
 
 bool CanvasGroup::AllowsRaycasts(const GameObject& object) {
   bool ok = true;
-  Chain(object, [&](const CanvasGroup& g) { return ok = g.blocksRaycasts; });
+  Chain(object, [&](const CanvasGroup& g) { return ok = g.blocksRaycasts(); });
   return ok;
 }
 

@@ -12,8 +12,16 @@ class CanvasGroup final : public Component {
  public:
   float alpha = 1;           ///< 0..1
   bool interactable = true;  ///< false: widgets below do not react
-  bool blocksRaycasts = true;  ///< false: the pointer passes through everything below
-  bool ignoreParentGroups = false;
+  /// false: the pointer passes through everything below.
+  bool blocksRaycasts() const { return blocksRaycasts_; }
+  void SetBlocksRaycasts(bool value);
+  /// true: the groups above count for nothing here and below.
+  bool ignoreParentGroups() const { return ignoreParentGroups_; }
+  void SetIgnoreParentGroups(bool value);
+
+  // Groups decide what the pointer hits: the event system hears of every change.
+  void OnEnable() override;
+  void OnDisable() override;
 
   /// Whether the groups on `object` and above let widgets react.
   static bool AllowsInteraction(const GameObject& object);
@@ -23,6 +31,10 @@ class CanvasGroup final : public Component {
   static float Alpha(const GameObject& object);
 
   static void Reflect(Reflector<CanvasGroup>& r);
+
+ private:
+  bool blocksRaycasts_ = true;
+  bool ignoreParentGroups_ = false;
 };
 
 }  // namespace engine

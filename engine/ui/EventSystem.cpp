@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderModule.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -26,6 +27,25 @@ void EventSystem::Shutdown() {
   if (auto* in = world_.FindModule<InputModule>()) in->pointerOverUi = nullptr;
 }
 
+void MarkUiChanged(World& world) {
+  if (auto* es = world.FindModule<EventSystem>()) es->MarkUiChanged();
+}
+
+void EventSystem::AddCanvas(Canvas& canvas) {
+  MarkUiChanged();
+  // Kept in creation order, whenever each wakes: among canvases of one sorting order the later
+  // one is on top, as it is drawn.
+  auto at = std::upper_bound(canvases_.begin(), canvases_.end(), canvas.creationOrder(),
+                             [](uint64_t order, const Ref<Canvas>& c) { return c && order < c->creationOrder(); });
+  if (at != canvases_.begin() && std::prev(at)->Get() == &canvas) return;
+  canvases_.insert(at, Ref<Canvas>(&canvas));
+}
+
+void EventSystem::RemoveCanvas(const Canvas& canvas) {
+  MarkUiChanged();
+  std::erase_if(canvases_, [&](const Ref<Canvas>& c) { return !c || c.Get() == &canvas; });
+}
+
 namespace {
 
 // Depth-first in drawing order, so the last hit is the topmost. A disabled canvas hides its
@@ -35,13 +55,13 @@ void CollectHits(const GameObject& o, bool blocks, Vector2 p, GameObject*& top) 
   if (const Canvas* c = o.GetComponent<Canvas>(); c && !c->enabled()) return;
   for (const CanvasGroup* g : o.GetComponents<CanvasGroup>()) {
     if (!g->enabled()) continue;
-    blocks = g->ignoreParentGroups ? g->blocksRaycasts : (blocks && g->blocksRaycasts);
+    blocks = g->ignoreParentGroups() ? g->blocksRaycasts() : (blocks && g->blocksRaycasts());
   }
   if (blocks) {
     const RectTransform* rt = o.GetComponent<RectTransform>();
     if (rt) {
       for (const Graphic* g : o.GetComponents<Graphic>()) {
-        if (g->enabled() && g->raycastTarget && rt->Contains(p)) {
+        if (g->enabled() && g->raycastTarget() && rt->Contains(p)) {
           top = const_cast<GameObject*>(&o);
           break;
         }
@@ -55,10 +75,10 @@ void CollectHits(const GameObject& o, bool blocks, Vector2 p, GameObject*& top) 
 
 GameObject* EventSystem::RaycastUi(Vector2 p) const {
   std::vector<Canvas*> roots;
-  for (Canvas* c : world_.FindObjectsOfType<Canvas>())
-    if (c->isRootCanvas() && c->isActiveAndEnabled()) roots.push_back(c);
+  for (const Ref<Canvas>& ref : canvases_)
+    if (Canvas* c = ref.Get(); c && c->isRootCanvas() && c->isActiveAndEnabled()) roots.push_back(c);
   // Higher sorting order draws on top; among equals, the later canvas does.
-  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
   for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
     GameObject& root = (*it)->gameObject();
     // Groups above the canvas still count.
@@ -102,9 +122,33 @@ void EventSystem::Send(GameObject* target, Hook hook) {
   });
 }
 
+EventSystem::HoverKey EventSystem::CurrentHoverKey(const InputModule& input) const {
+  HoverKey key;
+  key.mouse = input.mousePosition();
+  for (int b = 0; b < 3; ++b)
+    if (input.GetMouseButton(b)) key.buttons |= 1 << b;
+  // Without a render module the screen has its default size, and the first rect asked for makes one.
+  if (const auto* rm = world_.FindModule<RenderModule>()) {
+    key.screenWidth = rm->screenWidth;
+    key.screenHeight = rm->screenHeight;
+  }
+  key.ui = uiGeneration_;
+  key.hierarchy = world_.hierarchyGeneration();
+  return key;
+}
+
 void EventSystem::UpdateHover(InputModule& input) {
   if (input.touchCount() > 0) return;  // a finger has no hover; the mouse keeps its last one
-  GameObject* hit = RaycastUi(input.mousePosition());
+  // While nothing the hit test reads has changed, its last answer stands. The handler is still
+  // looked up afresh, so a listener added above the widget hit gets the next enter.
+  const HoverKey key = CurrentHoverKey(input);
+  if (!hoverKnown_ || !(key == hoverKey_)) {
+    hoverHit_ = Ref<GameObject>(RaycastUi(input.mousePosition()));
+    hoverKey_ = key;
+    hoverKnown_ = true;
+    ++hoverCasts_;
+  }
+  GameObject* hit = hoverHit_.Get();
   GameObject* enter = FindHandler(hit, Hook::PointerEnter);
   GameObject* previous = hovered_.Get();
   if (enter == previous) return;
@@ -156,8 +200,8 @@ void EventSystem::FrameBegin() {
 void EventSystem::Gui() {
   if (!guiEnabled) return;
   std::vector<Ref<Component>> receivers;
-  for (Component* c : world_.FindObjectsOfType<Component>())
-    if (c->Listens(Hook::Gui) && c->isActiveAndEnabled()) receivers.emplace_back(c);
+  for (const Ref<Component>& ref : world_.guiListeners())
+    if (Component* c = ref.Get(); c && c->isActiveAndEnabled()) receivers.push_back(ref);
   for (const auto& r : receivers)
     if (Component* c = r.Get(); c && c->isActiveAndEnabled()) c->OnGUI();
 }

@@ -24,11 +24,21 @@ struct Rect {
 
 class RectTransform final : public Component {
  public:
-  Vector2 anchorMin{0.5f, 0.5f};  ///< 0..1 of the parent rect, bottom-left corner of the anchor box
-  Vector2 anchorMax{0.5f, 0.5f};  ///< 0..1 of the parent rect, top-right corner of the anchor box
-  Vector2 pivot{0.5f, 0.5f};      ///< 0..1 of this rect: the point anchoredPosition places
-  Vector2 anchoredPosition{0};    ///< canvas units from the anchor reference point to the pivot
-  Vector2 sizeDelta{100, 100};    ///< canvas units added to the anchor box's size
+  /// 0..1 of the parent rect, bottom-left corner of the anchor box (default the centre).
+  Vector2 anchorMin() const { return anchorMin_; }
+  void SetAnchorMin(Vector2 v) { Set(anchorMin_, v); }
+  /// 0..1 of the parent rect, top-right corner of the anchor box (default the centre).
+  Vector2 anchorMax() const { return anchorMax_; }
+  void SetAnchorMax(Vector2 v) { Set(anchorMax_, v); }
+  /// 0..1 of this rect: the point anchoredPosition places (default the centre).
+  Vector2 pivot() const { return pivot_; }
+  void SetPivot(Vector2 v) { Set(pivot_, v); }
+  /// Canvas units from the anchor reference point to the pivot.
+  Vector2 anchoredPosition() const { return anchoredPosition_; }
+  void SetAnchoredPosition(Vector2 v) { Set(anchoredPosition_, v); }
+  /// Canvas units added to the anchor box's size (default 100 x 100).
+  Vector2 sizeDelta() const { return sizeDelta_; }
+  void SetSizeDelta(Vector2 v) { Set(sizeDelta_, v); }
 
   /// Where this element is on screen, in pixels; a root canvas covers the whole screen.
   Rect rect() const;
@@ -36,7 +46,20 @@ class RectTransform final : public Component {
   /// Places the element at a fixed pixel rectangle inside its parent (anchors at the bottom-left).
   void SetScreenRect(const Rect& r);
 
+  // The layout decides what the pointer hits: the event system hears of every change.
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
   static void Reflect(Reflector<RectTransform>& r);
+
+ private:
+  void Set(Vector2& field, Vector2 v);
+  Vector2 anchorMin_{0.5f, 0.5f};
+  Vector2 anchorMax_{0.5f, 0.5f};
+  Vector2 pivot_{0.5f, 0.5f};
+  Vector2 anchoredPosition_{0};
+  Vector2 sizeDelta_{100, 100};
 };
 
 }  // namespace engine

@@ -173,7 +173,7 @@ struct UiCollector {
     if (const Canvas* c = o.GetComponent<Canvas>(); c && !c->enabled()) return;
     for (const CanvasGroup* g : o.GetComponents<CanvasGroup>()) {
       if (!g->enabled()) continue;
-      alpha = g->ignoreParentGroups ? math::Clamp01(g->alpha) : alpha * math::Clamp01(g->alpha);
+      alpha = g->ignoreParentGroups() ? math::Clamp01(g->alpha) : alpha * math::Clamp01(g->alpha);
     }
     if (alpha > 0.001f) {
       if (const RectTransform* rt = o.GetComponent<RectTransform>()) {
@@ -214,10 +214,11 @@ struct UiCollector {
 
 void BuildUiDrawList(World& world, DrawList& out) {
   std::vector<Canvas*> roots;
-  for (Canvas* c : world.FindObjectsOfType<Canvas>())
-    if (c->isRootCanvas() && c->isActiveAndEnabled()) roots.push_back(c);
+  if (const auto* es = world.FindModule<EventSystem>())
+    for (const Ref<Canvas>& ref : es->canvases())
+      if (Canvas* c = ref.Get(); c && c->isRootCanvas() && c->isActiveAndEnabled()) roots.push_back(c);
   if (roots.empty()) return;
-  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder() < b->sortingOrder(); });
   UiCollector col{out, nullptr, false, 1};
   InputModule& input = world.Module<InputModule>();
   const Vector2 pointer = input.touchCount() > 0 ? input.touches().front().position : input.mousePosition();

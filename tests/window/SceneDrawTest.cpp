@@ -359,13 +359,13 @@ TEST_F(SceneDrawTest, AWindowSizeChangeReLaysTheUi) {
   auto* canvas = world->CreateObject("Canvas");
   canvas->AddComponent<engine::RectTransform>();
   auto* c = canvas->AddComponent<engine::Canvas>();
-  c->referenceResolution = {320, 180};
+  c->SetReferenceResolution({320, 180});
   auto* bar = world->CreateObject("Bar", &canvas->transform());
   auto* rt = bar->AddComponent<engine::RectTransform>();
-  rt->anchorMin = {0, 0};
-  rt->anchorMax = {1, 0};
-  rt->pivot = {0.5f, 0};
-  rt->sizeDelta = {0, 20};
+  rt->SetAnchorMin({0, 0});
+  rt->SetAnchorMax({1, 0});
+  rt->SetPivot({0.5f, 0});
+  rt->SetSizeDelta({0, 20});
   bar->AddComponent<engine::Image>()->color = Color::Green();
   EXPECT_TRUE(IsGreen(PixelAt(Draw(), kW - 2, 5)));
 

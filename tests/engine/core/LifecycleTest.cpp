@@ -270,4 +270,116 @@ TEST(CurrentWorldTest, EachWorldIsCurrentWhileItStepsAndTheLastLiveOneOtherwise)
   EXPECT_EQ(World::TryCurrent(), a.get());
 }
 
+
+// activeInHierarchy is kept rather than walked: after any change of flags or parents it must equal
+// the walk up the parents, for every object, and the update loop must follow it.
+class Ticks final : public Component {
+ public:
+  int updates = 0;
+  void Update() override { ++updates; }
+};
+
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsFlagsAndParents) {
+  struct Tree {
+    GameObject *root, *a, *b, *off;  // root > a > b; off is an inactive root
+  };
+  struct Case {
+    const char* label;
+    void (*change)(World&, Tree&);
+    bool a, b;  // expected activeInHierarchy afterwards
+  };
+  const Case cases[] = {
+      {"untouched", [](World&, Tree&) {}, true, true},
+      {"parent deactivated", [](World&, Tree& t) { t.a->SetActive(false); }, false, false},
+      {"parent reactivated", [](World&, Tree& t) { t.a->SetActive(false); t.a->SetActive(true); }, true, true},
+      {"root deactivated", [](World&, Tree& t) { t.root->SetActive(false); }, false, false},
+      {"child flag set under an inactive root",
+       [](World&, Tree& t) {
+         t.b->SetActive(false);
+         t.root->SetActive(false);
+         t.b->SetActive(true);
+       },
+       false, false},
+      {"root back after the child changed below it",
+       [](World&, Tree& t) {
+         t.b->SetActive(false);
+         t.root->SetActive(false);
+         t.b->SetActive(true);
+         t.root->SetActive(true);
+       },
+       true, true},
+      {"child moved under an inactive parent", [](World&, Tree& t) { t.b->transform().SetParent(&t.off->transform()); },
+       true, false},
+      {"parent moved under an inactive parent", [](World&, Tree& t) { t.a->transform().SetParent(&t.off->transform()); },
+       false, false},
+      {"moved out again",
+       [](World&, Tree& t) {
+         t.a->transform().SetParent(&t.off->transform());
+         t.a->transform().SetParent(nullptr);
+       },
+       true, true},
+      {"inactive parent activated", [](World&, Tree& t) {
+         t.a->transform().SetParent(&t.off->transform());
+         t.off->SetActive(true);
+       },
+       true, true},
+      {"self-inactive child moved under an active parent",
+       [](World&, Tree& t) {
+         t.b->transform().SetParent(&t.off->transform());
+         t.b->SetActive(false);
+         t.b->transform().SetParent(&t.root->transform());
+       },
+       true, false},
+      {"parent destroyed, child kept by moving it out first",
+       [](World& w, Tree& t) {
+         t.b->transform().SetParent(&t.off->transform());
+         w.DestroyImmediate(t.a);
+         t.a = nullptr;
+         t.b->transform().SetParent(&t.root->transform());
+       },
+       false, true},
+  };
+  for (const auto& c : cases) {
+    world = std::make_unique<World>(1);
+    Tree t;
+    t.root = w().CreateObject("root");
+    t.a = w().CreateObject("a", &t.root->transform());
+    t.b = w().CreateObject("b", &t.a->transform());
+    t.off = w().CreateObject("off");
+    t.off->SetActive(false);
+    auto* ticks = t.b->AddComponent<Ticks>();
+    c.change(w(), t);
+    if (t.a) {
+      EXPECT_EQ(t.a->activeInHierarchy(), c.a) << c.label;
+    }
+    EXPECT_EQ(t.b->activeInHierarchy(), c.b) << c.label;
+    w().ForEachObject([&](const GameObject& o) {
+      bool walked = true;
+      for (const Transform* p = &o.transform(); p; p = p->parent()) walked = walked && p->gameObject().activeSelf();
+      EXPECT_EQ(o.activeInHierarchy(), walked) << c.label << ": " << o.name;
+    });
+    w().Step();
+    EXPECT_EQ(ticks->updates, c.b ? 1 : 0) << c.label;
+    EXPECT_EQ(ticks->isActiveAndEnabled(), c.b) << c.label;
+  }
+}
+
+TEST_F(LifecycleTest, ObjectsBuiltUnderAnInactiveParentStartInactive) {
+  GameObject* off = w().CreateObject("off");
+  off->SetActive(false);
+  GameObject* child = w().CreateObject("child", &off->transform());
+  EXPECT_FALSE(child->activeInHierarchy());
+  // A tree built deferred with an inactive root: nothing wakes until the root is switched on.
+  GameObject* root = w().CreateObjectDeferred("root", nullptr);
+  root->SetActive(false);
+  GameObject* leaf = w().CreateObjectDeferred("leaf", &root->transform());
+  leaf->AddComponent<Probe>()->label = "leaf";
+  w().FinishCreation(*root);
+  EXPECT_FALSE(leaf->activeInHierarchy());
+  EXPECT_TRUE(Take().empty());
+  root->SetActive(true);
+  EXPECT_TRUE(leaf->activeInHierarchy());
+  EXPECT_EQ(Take(), (V{"leaf.Awake", "leaf.OnEnable"}));
+}
+
 }  // namespace

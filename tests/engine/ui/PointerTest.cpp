@@ -2,6 +2,7 @@
 // nearest handler up the hierarchy, enter and exit, and presses kept from the scene.
 #include "engine/EngineTypes.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/RenderModule.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Text.h"
 #include "support/TypesRegistration.h"
@@ -85,7 +86,7 @@ TEST_F(PointerTest, NonInteractableButtonIgnoresClicks) {
   }
   // A group that ignores its parents makes the button react again under a blocking group.
   canvasObject->GetComponent<CanvasGroup>()->interactable = false;
-  buttonObject->AddComponent<CanvasGroup>()->ignoreParentGroups = true;
+  buttonObject->AddComponent<CanvasGroup>()->SetIgnoreParentGroups(true);
   Click({150, 120});
   EXPECT_EQ(clicks, 1);
 }
@@ -100,9 +101,9 @@ TEST_F(PointerTest, PointerOverUiFollowsWhatTakesThePointer) {
       {"plain widget", [](PointerTest&) {}, true},
       {"object inactive", [](PointerTest& t) { t.buttonObject->SetActive(false); }, false},
       {"image disabled", [](PointerTest& t) { t.buttonObject->GetComponent<Image>()->SetEnabled(false); }, false},
-      {"not a raycast target", [](PointerTest& t) { t.buttonObject->GetComponent<Image>()->raycastTarget = false; }, false},
+      {"not a raycast target", [](PointerTest& t) { t.buttonObject->GetComponent<Image>()->SetRaycastTarget(false); }, false},
       {"group lets raycasts through",
-       [](PointerTest& t) { t.canvasObject->AddComponent<CanvasGroup>()->blocksRaycasts = false; }, false},
+       [](PointerTest& t) { t.canvasObject->AddComponent<CanvasGroup>()->SetBlocksRaycasts(false); }, false},
       {"canvas disabled", [](PointerTest& t) { t.canvas->SetEnabled(false); }, false},
       {"canvas object inactive", [](PointerTest& t) { t.canvasObject->SetActive(false); }, false},
       {"non-interactable still blocks", [](PointerTest& t) { t.button->interactable = false; }, true},
@@ -132,7 +133,7 @@ TEST_F(PointerTest, TopmostCanvasAndLaterSiblingTakeThePointer) {
   GameObject* popup = Widget("Popup", {0, 0, 120, 120}, overlayObject);
   EXPECT_EQ(es().RaycastUi({140, 140}), cover);
   EXPECT_EQ(es().RaycastUi({110, 110}), popup);  // the later canvas is on top at equal order
-  overlay->sortingOrder = -1;
+  overlay->SetSortingOrder(-1);
   EXPECT_EQ(es().RaycastUi({110, 110}), cover);
   EXPECT_EQ(es().RaycastUi({200, 170}), buttonObject);
 }
@@ -206,6 +207,188 @@ TEST_F(PointerTest, GuiPassCallsOnGuiOnActiveEnabledComponentsOncePerFrame) {
   es().guiEnabled = false;
   Frames(1);
   EXPECT_EQ(on->calls, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The hover hit test is redone only when something moved; whatever moves, a still pointer must
+// see the enter and exit a fresh test would give.
+class HoverTest : public ui_test::UiTest {
+ public:
+  static inline const Vector2 kPointer{550, 550};
+  HoverTest() { Build(); }
+  void Build() {
+    target = Widget("Target", {500, 500, 100, 100});
+    rec = target->AddComponent<Recorder>();
+  }
+  /// A widget with no handler of its own over the pointer, in `parent` (the canvas by default).
+  GameObject* Cover(GameObject* parent = nullptr) { return Widget("Cover", {540, 540, 20, 20}, parent); }
+  GameObject* Overlay(int order) {
+    GameObject* o = w().CreateObject("Overlay");
+    o->AddComponent<RectTransform>();
+    o->AddComponent<Canvas>()->SetSortingOrder(order);
+    return o;
+  }
+  GameObject* FreshHover() { return FindHandler(es().RaycastUi(kPointer), Hook::PointerEnter); }
+  World& scene() { return w(); }
+  GameObject* target = nullptr;
+  Recorder* rec = nullptr;
+};
+
+TEST_F(HoverTest, AStillPointerSeesTheUiMoveUnderIt) {
+  struct Case {
+    const char* label;
+    void (*setup)(HoverTest&);  // before the pointer settles
+    void (*change)(HoverTest&);
+    Strings calls;
+  };
+  auto none = [](HoverTest&) {};
+  const Case cases[] = {
+      {"nothing changes", none, none, {}},
+      {"moved away", none, [](HoverTest& t) { t.target->GetComponent<RectTransform>()->SetAnchoredPosition({0, 0}); }, {"exit"}},
+      {"moved in",
+       [](HoverTest& t) { t.target->GetComponent<RectTransform>()->SetScreenRect({0, 0, 10, 10}); },
+       [](HoverTest& t) { t.target->GetComponent<RectTransform>()->SetScreenRect({500, 500, 100, 100}); },
+       {"enter"}},
+      {"grown over the pointer",
+       [](HoverTest& t) { t.target->GetComponent<RectTransform>()->SetScreenRect({500, 500, 10, 10}); },
+       [](HoverTest& t) { t.target->GetComponent<RectTransform>()->SetSizeDelta({100, 100}); },
+       {"enter"}},
+      {"deactivated", none, [](HoverTest& t) { t.target->SetActive(false); }, {"exit"}},
+      {"canvas's parent deactivated",
+       [](HoverTest& t) { t.canvasObject->transform().SetParent(&t.scene().CreateObject("Hud")->transform()); },
+       [](HoverTest& t) { t.canvasObject->transform().parent()->gameObject().SetActive(false); },
+       {"exit"}},
+      {"image disabled", none, [](HoverTest& t) { t.target->GetComponent<Image>()->SetEnabled(false); }, {"exit"}},
+      {"no longer a raycast target", none,
+       [](HoverTest& t) { t.target->GetComponent<Image>()->SetRaycastTarget(false); }, {"exit"}},
+      {"group lets the pointer through", [](HoverTest& t) { t.target->AddComponent<CanvasGroup>(); },
+       [](HoverTest& t) { t.target->GetComponent<CanvasGroup>()->SetBlocksRaycasts(false); }, {"exit"}},
+      {"covered by a new widget", none, [](HoverTest& t) { t.Cover(); }, {"exit"}},
+      {"cover destroyed",
+       [](HoverTest& t) { t.Cover(); },
+       [](HoverTest& t) { t.scene().Destroy(&t.canvasObject->transform().Find("Cover")->gameObject()); },
+       {"enter"}},
+      {"brought above its cover", [](HoverTest& t) { t.Cover(); },
+       [](HoverTest& t) { t.target->transform().SetAsLastSibling(); }, {"enter"}},
+      {"moved onto a canvas above its cover",
+       [](HoverTest& t) { t.Cover(t.Overlay(1)); },
+       [](HoverTest& t) { t.target->transform().SetParent(&t.scene().Find("Overlay")->transform()); },
+       {"enter"}},
+      {"a canvas below rises over it",
+       [](HoverTest& t) { t.Cover(t.Overlay(-1)); },
+       [](HoverTest& t) { t.scene().Find("Overlay")->GetComponent<Canvas>()->SetSortingOrder(1); },
+       {"exit"}},
+      {"screen resized under a corner widget",
+       [](HoverTest& t) {
+         Screen::SetResolution(600, 600);  // the target's top-right corner is the screen's
+         auto* rt = t.target->GetComponent<RectTransform>();
+         rt->SetAnchorMin({1, 1});
+         rt->SetAnchorMax({1, 1});
+         rt->SetPivot({1, 1});
+         rt->SetAnchoredPosition({0, 0});
+       },
+       [](HoverTest&) { Screen::SetResolution(1920, 1080); },
+       {"exit"}},
+  };
+  for (const auto& c : cases) {
+    world = std::make_unique<World>(1);
+    canvasObject = w().CreateObject("Canvas");
+    canvasObject->AddComponent<RectTransform>();
+    canvas = canvasObject->AddComponent<Canvas>();
+    Build();
+    c.setup(*this);
+    in().Queue(InputEvent::MouseMove(kPointer));
+    Frames(2);
+    rec->calls.clear();
+    c.change(*this);
+    Frames(2);
+    EXPECT_EQ(rec->calls, c.calls) << c.label;
+    EXPECT_EQ(es().hovered(), FreshHover()) << c.label;
+  }
+}
+
+TEST_F(HoverTest, TheHitTestRunsOnlyWhenThePointerOrTheUiMoved) {
+  in().Queue(InputEvent::MouseMove(kPointer));
+  Frames(2);
+  const uint64_t casts = es().hoverCasts();
+  Frames(30);
+  EXPECT_EQ(es().hoverCasts(), casts);
+  // Objects elsewhere in the scene coming and going are no reason to cast again.
+  GameObject* unit = w().CreateObject("Unit");
+  unit->SetActive(false);
+  unit->SetActive(true);
+  w().Destroy(unit);
+  Frames(2);
+  EXPECT_EQ(es().hoverCasts(), casts);
+  in().Queue(InputEvent::MouseMove({551, 550}));
+  Frames(1);
+  EXPECT_EQ(es().hoverCasts(), casts + 1);
+  in().Queue(InputEvent::MouseDown(0, {551, 550}));
+  Frames(1);
+  EXPECT_EQ(es().hoverCasts(), casts + 2);
+  // A handler that arrives above the widget hit takes the next enter without a new cast.
+  GameObject* plain = Widget("Plain", {700, 700, 50, 50});
+  in().Queue(InputEvent::MouseUp(0, {710, 710}));
+  Frames(2);
+  EXPECT_EQ(es().hovered(), nullptr);
+  const uint64_t before = es().hoverCasts();
+  auto* late = plain->AddComponent<Recorder>();
+  Frames(1);
+  EXPECT_EQ(es().hoverCasts(), before);
+  EXPECT_EQ(late->calls, (Strings{"enter"}));
+  EXPECT_EQ(es().hovered(), plain);
+}
+
+// Canvases are kept by the event system from waking to destroy; among equal sorting orders the
+// one created later is on top, whenever each woke.
+TEST_F(HoverTest, CanvasesStayInCreationOrderWhenTheyWakeLate) {
+  GameObject* early = w().CreateObjectDeferred("Early", nullptr);
+  early->SetActive(false);
+  early->AddComponent<RectTransform>();
+  early->AddComponent<Canvas>();
+  w().FinishCreation(*early);
+  GameObject* late = Overlay(0);
+  GameObject* underLate = Cover(late);
+  GameObject* underEarly = Cover(early);
+  early->SetActive(true);  // wakes after the later canvas
+  EXPECT_EQ(es().RaycastUi(kPointer), underLate);
+  w().DestroyImmediate(late);
+  EXPECT_EQ(es().RaycastUi(kPointer), underEarly);
+  w().DestroyImmediate(early);
+  EXPECT_EQ(es().RaycastUi(kPointer), target);
+  EXPECT_EQ(es().canvases().size(), 1u);
+}
+
+class GuiJournal final : public Component {
+ public:
+  std::vector<std::string>* journal = nullptr;
+  void OnGUI() override { journal->push_back(gameObject().name); }
+};
+
+// The immediate-mode pass keeps its listeners from attaching to destroy, in creation order.
+TEST_F(HoverTest, GuiPassVisitsListenersInCreationOrder) {
+  TypeRegistry::Instance().Register<GuiJournal>("GuiJournal");
+  std::vector<std::string> journal;
+  auto add = [&](const char* name, Transform* parent = nullptr) {
+    GameObject* o = w().CreateObject(name, parent);
+    o->AddComponent<GuiJournal>()->journal = &journal;
+    return o;
+  };
+  GameObject* folder = w().CreateObject("Folder");
+  folder->SetActive(false);
+  add("a", &folder->transform());
+  GameObject* b = add("b");
+  add("c");
+  Frames(1);
+  EXPECT_EQ(journal, (Strings{"b", "c"}));
+  journal.clear();
+  folder->SetActive(true);
+  w().Destroy(b);
+  Frames(2);
+  EXPECT_EQ(journal, (Strings{"a", "b", "c", "a", "c"}));  // b goes at the end of its frame
 }
 
 }  // namespace

@@ -166,15 +166,15 @@ TEST_F(WidgetTest, LayoutFollowsAnchorsPivotAndCanvasScale) {
   GameObject* go = w().CreateObject("Box", &canvasObject->transform());
   auto* rt = go->AddComponent<RectTransform>();
   for (const auto& c : cases) {
-    rt->anchorMin = c.anchorMin;
-    rt->anchorMax = c.anchorMax;
-    rt->pivot = c.pivot;
-    rt->anchoredPosition = c.pos;
-    rt->sizeDelta = c.size;
+    rt->SetAnchorMin(c.anchorMin);
+    rt->SetAnchorMax(c.anchorMax);
+    rt->SetPivot(c.pivot);
+    rt->SetAnchoredPosition(c.pos);
+    rt->SetSizeDelta(c.size);
     EXPECT_EQ(rt->rect(), c.want) << c.label;
   }
   // Laid out for 2000 x 1000: everything in canvas units is halved on this screen.
-  canvas->referenceResolution = {2000, 1000};
+  canvas->SetReferenceResolution({2000, 1000});
   EXPECT_FLOAT_EQ(canvas->scaleFactor(), 0.5f);
   EXPECT_EQ(rt->rect(), (Rect{0, 2.5f, 1000, 20}));
   rt->SetScreenRect({100, 100, 30, 40});
