@@ -189,21 +189,7 @@ FloorRound PlayFloor(const FloorField& field, const GameRound& g, size_t frames)
   dtCrowd* crowd = dtAllocCrowd();
   query->init(field.mesh.get(), 4096);
   crowd->init(n, 2.f, field.mesh.get());
-  static const unsigned char kShape[4][3] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {7, 3, 3}};
-  for (int i = 0; i < 4; ++i) {
-    dtObstacleAvoidanceParams p{};
-    p.velBias = 0.4f;
-    p.weightDesVel = 2.f;
-    p.weightCurVel = 0.75f;
-    p.weightSide = 0.75f;
-    p.weightToi = 2.5f;
-    p.horizTime = 2.5f;
-    p.gridSize = 33;
-    p.adaptiveDivs = kShape[i][0];
-    p.adaptiveRings = kShape[i][1];
-    p.adaptiveDepth = kShape[i][2];
-    crowd->setObstacleAvoidanceParams(i, &p);
-  }
+  engine::SetSteeringQualities(*crowd);
   dtCrowdAgentParams ap{};
   ap.radius = 0.5f;
   ap.height = 2.f;

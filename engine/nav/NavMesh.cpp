@@ -135,22 +135,7 @@ bool NavMesh::Build() {
     DropMesh();
     return false;
   }
-  // Four steering qualities: more samples cost more but find gaps in a dense crowd.
-  static const unsigned char kShape[4][3] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {7, 3, 3}};
-  for (int i = 0; i < 4; ++i) {
-    dtObstacleAvoidanceParams p{};
-    p.velBias = 0.4f;
-    p.weightDesVel = 2.f;
-    p.weightCurVel = 0.75f;
-    p.weightSide = 0.75f;
-    p.weightToi = 2.5f;
-    p.horizTime = 2.5f;
-    p.gridSize = 33;
-    p.adaptiveDivs = kShape[i][0];
-    p.adaptiveRings = kShape[i][1];
-    p.adaptiveDepth = kShape[i][2];
-    crowd_->setObstacleAvoidanceParams(i, &p);
-  }
+  SetSteeringQualities(*crowd_);
   for (size_t i = 0; i < records_.size(); ++i) {
     AgentRecord& r = records_[i];
     if (!r.used) continue;

@@ -2,6 +2,7 @@
 #include "engine/nav/NavMeshBuilder.h"
 
 #include <DetourCommon.h>
+#include <DetourCrowd.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <Recast.h>
@@ -291,6 +292,24 @@ NavMeshBuildResult BuildNavMesh(const NavMeshInput& input, const NavMeshBuildSet
   if (result.polygonCount == 0) return Fail(result, "no walkable area is left after carving and erosion");
   result.mesh = std::move(mesh);
   return result;
+}
+
+void SetSteeringQualities(dtCrowd& crowd) {
+  static const unsigned char kShape[4][3] = {{5, 2, 1}, {5, 2, 2}, {7, 2, 3}, {7, 3, 3}};
+  for (int i = 0; i < 4; ++i) {
+    dtObstacleAvoidanceParams p{};
+    p.velBias = 0.4f;
+    p.weightDesVel = 2.f;
+    p.weightCurVel = 0.75f;
+    p.weightSide = 0.75f;
+    p.weightToi = 2.5f;
+    p.horizTime = 2.5f;
+    p.gridSize = 33;
+    p.adaptiveDivs = kShape[i][0];
+    p.adaptiveRings = kShape[i][1];
+    p.adaptiveDepth = kShape[i][2];
+    crowd.setObstacleAvoidanceParams(i, &p);
+  }
 }
 
 }  // namespace engine

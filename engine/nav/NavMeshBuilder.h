@@ -7,6 +7,7 @@
 
 #include "engine/core/Math.h"
 
+class dtCrowd;
 class dtNavMesh;
 
 namespace engine {
@@ -74,5 +75,9 @@ NavMeshBuildResult BuildNavMesh(const NavMeshInput& input, const NavMeshBuildSet
 
 /// The (x, z) convex hull of `points`, counter-clockwise, without repeated points.
 std::vector<Vector2> ConvexHullXZ(const std::vector<Vector3>& points);
+
+/// Gives a crowd the four steering qualities its agents choose from (0 to 3): more samples cost more
+/// but find gaps in a dense crowd.
+void SetSteeringQualities(dtCrowd& crowd);
 
 }  // namespace engine

@@ -34,6 +34,17 @@ uint64_t Key(const engine::Object& o) { return (uint64_t{o.handleIndex()} << 32)
 
 bool Finite(const engine::Vector3& p) { return std::isfinite(p.x) && std::isfinite(p.z); }
 
+// Hands `consider` the entries no cell holds. From a place that is not finite no cell is nearer than
+// another, so every entry is handed over and the search is done (true).
+bool ConsiderOffTheCells(const auto& grid, const engine::Vector3& from, const auto& consider) {
+  if (!Finite(from)) {
+    for (size_t e = 0; e < grid.entries.size(); ++e) consider(static_cast<int>(e));
+    return true;
+  }
+  for (int e : grid.loose) consider(e);
+  return false;
+}
+
 }  // namespace
 
 struct UnitGrid::ListGrid {
@@ -232,12 +243,7 @@ UnitGrid::Hit UnitGrid::FirstWithin(const UnitObjectList& list, const engine::Ve
       hit = {go, d};
     }
   };
-  if (!Finite(from)) {
-    // No cell is nearer than another to such a place: every entry is looked at.
-    for (size_t e = 0; e < g.entries.size(); ++e) consider(static_cast<int>(e));
-    return hit;
-  }
-  for (int e : g.loose) consider(e);
+  if (ConsiderOffTheCells(g, from, consider)) return hit;
   if (g.nx == 0 || !(radius >= 0)) return hit;
   const double x = from.x, z = from.z, reach = Reach(radius);
   const double lastX = g.nx - 1, lastZ = g.nz - 1;
@@ -267,11 +273,7 @@ UnitGrid::Hit UnitGrid::Nearest(const UnitObjectList& list, const engine::Vector
       hit = {go, d};
     }
   };
-  if (!Finite(from)) {
-    for (size_t e = 0; e < g.entries.size(); ++e) consider(static_cast<int>(e));
-    return hit;
-  }
-  for (int e : g.loose) consider(e);
+  if (ConsiderOffTheCells(g, from, consider)) return hit;
   if (g.nx == 0) return hit;
   const double x = from.x, z = from.z;
   // Squared distances across the ground from the search point to each column and row of cells.
