@@ -20,6 +20,8 @@ void Transform::Moved() {
   w.moved_.push_back(Ref<Transform>(this));
 }
 
+bool World::TakenAsMoved(const Transform& t) const { return t.movedMark_ != 0 && t.movedMark_ + 1 == movedGeneration_; }
+
 void Transform::SetPosition(const Vector3& p) {
   localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p;
   Moved();

@@ -225,6 +225,8 @@ class World {
     ++movedGeneration_;
     return std::exchange(moved_, {});
   }
+  /// Whether the last TakeMoved held `t` (a move of `t` itself, not of an ancestor).
+  bool TakenAsMoved(const Transform& t) const;
 
   /// Notes the moves of this one transform (its own position, rotation, scale or parent; each once
   /// until taken) apart from FollowMoves, for the single module that mirrors chosen objects (the

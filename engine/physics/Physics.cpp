@@ -25,6 +25,13 @@ bool Physics::Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit
   return Raycast(Ray{start, (end - start) / length}, hit, length, layerMask, triggers);
 }
 
+bool Physics::Linecast(const Vector3& start, const Vector3& end, int layerMask, QueryTriggers triggers) {
+  const float length = math::Distance(start, end);
+  if (!(length > 0)) return false;
+  World* w = World::TryCurrent();
+  return w && w->Module<PhysicsWorld>().RaycastAny(Ray{start, (end - start) / length}, length, layerMask, triggers);
+}
+
 std::vector<Collider*> Physics::OverlapSphere(const Vector3& center, float radius, int layerMask,
                                               QueryTriggers triggers) {
   World* w = World::TryCurrent();

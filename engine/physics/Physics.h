@@ -39,6 +39,10 @@ class Physics {
   /// Nearest hit on the segment from `start` to `end`.
   static bool Linecast(const Vector3& start, const Vector3& end, RaycastHit& hit,
                        int layerMask = kDefaultRaycastLayers, QueryTriggers triggers = QueryTriggers::Collide);
+  /// Whether anything lies on the segment from `start` to `end`: the first hit found ends the
+  /// search, so it costs less than the nearest hit when the answer is all that counts.
+  static bool Linecast(const Vector3& start, const Vector3& end, int layerMask = kDefaultRaycastLayers,
+                       QueryTriggers triggers = QueryTriggers::Collide);
   /// Every collider touching the sphere.
   static std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask = kAllLayers,
                                               QueryTriggers triggers = QueryTriggers::Collide);

@@ -174,9 +174,9 @@ void PhysicsScene::Add(Rigidbody& rb) {
   b->body->setInterpolationWorldTransform(ToBt(b->pose));
   bodyById_[b->id] = b.get();
   bodies_.push_back(std::move(b));
-  ++bodyGeneration_;
   // The colliders at and under it now belong to it.
   pending_.push_back(Ref<Transform>(&rb.transform()));
+  reattach_.push_back(Ref<Transform>(&rb.transform()));
 }
 
 void PhysicsScene::Remove(Rigidbody& rb) {
@@ -191,9 +191,9 @@ void PhysicsScene::Remove(Rigidbody& rb) {
   }
   bodyById_.erase(it);
   bodies_.erase(std::find_if(bodies_.begin(), bodies_.end(), [b](const auto& p) { return p.get() == b; }));
-  ++bodyGeneration_;
   // Its colliders fall to a body further up, or become static.
   pending_.push_back(Ref<Transform>(&rb.transform()));
+  reattach_.push_back(Ref<Transform>(&rb.transform()));
 }
 
 BodyEntry* PhysicsScene::FindBody(const Rigidbody* rb) const {
@@ -229,8 +229,9 @@ void PhysicsScene::DropDead() {
       }
     bodyById_.erase(b->id);
     it = bodies_.erase(it);
-    ++bodyGeneration_;
-    syncAll_ = true;  // its object is gone: no telling which colliders it held
+    // Its object is gone: no telling which colliders it held.
+    syncAll_ = true;
+    for (auto& e : colliders_) e->reattach = true;
   }
 }
 
@@ -244,31 +245,85 @@ void PhysicsScene::SyncMoved() {
   // Bodies first: a MovePosition lands on the transform here, and counts as a move below.
   for (auto& b : bodies_) dead |= !SyncBody(*b);
   if (dead) DropDead();
-  std::vector<Ref<Transform>> moved = world_.TakeMoved();
-  moved.insert(moved.end(), pending_.begin(), pending_.end());
-  pending_.clear();
-  SyncColliders(std::move(moved));
+  MarkReattach();
+  SyncColliders(world_.TakeMoved());
   for (auto& b : bodies_)
     if (b->compoundDirty) RebuildBody(*b, *b->rb.Get());
   retired_.clear();
+}
+
+namespace {
+
+// Every collider at and under `root`.
+template <typename Visit>
+void ForSubtree(const Transform& root, const std::unordered_map<uint64_t, std::vector<ColliderEntry*>>& byObject,
+                std::vector<const Transform*>& stack, Visit&& visit) {
+  stack.push_back(&root);
+  while (!stack.empty()) {
+    const Transform* n = stack.back();
+    stack.pop_back();
+    if (auto it = byObject.find(n->gameObject().instanceId()); it != byObject.end())
+      for (ColliderEntry* e : it->second) visit(e);
+    stack.insert(stack.end(), n->children().begin(), n->children().end());
+  }
+}
+
+}  // namespace
+
+void PhysicsScene::MarkReattach() {
+  std::vector<const Transform*> stack;
+  // An object gone before the sync took its colliders with it; one moved out from under it first
+  // has a new parent chain, which sends it looking on its own.
+  for (const Ref<Transform>& r : reattach_)
+    if (const Transform* t = r.Get())
+      ForSubtree(*t, collidersByObject_, stack, [](ColliderEntry* e) { e->reattach = true; });
+  reattach_.clear();
+}
+
+void PhysicsScene::CheckShapes() {
+  bool dead = false;
+  for (auto& e : colliders_) {
+    const Collider* c = e->collider.Get();
+    if (!c) {
+      dead = true;
+      continue;
+    }
+    if (e->built && (c->isTrigger != e->localTrigger || c->shape() != e->local))
+      pending_.push_back(Ref<Transform>(&c->transform()));
+  }
+  if (dead) DropDead();
 }
 
 void PhysicsScene::SyncColliders(std::vector<Ref<Transform>> moved) {
   std::vector<ColliderEntry*> visit;
   if (syncAll_) {
     syncAll_ = false;
+    pending_.clear();
     visit.reserve(colliders_.size());
     for (auto& e : colliders_) visit.push_back(e.get());
   } else {
+    // What needs a look though nothing moved: few, so walked.
     std::vector<const Transform*> stack;
-    for (const Ref<Transform>& r : moved) {
-      if (const Transform* t = r.Get()) stack.push_back(t);
-      while (!stack.empty()) {
-        const Transform* n = stack.back();
-        stack.pop_back();
-        if (auto it = collidersByObject_.find(n->gameObject().instanceId()); it != collidersByObject_.end())
-          visit.insert(visit.end(), it->second.begin(), it->second.end());
-        stack.insert(stack.end(), n->children().begin(), n->children().end());
+    for (const Ref<Transform>& r : pending_)
+      if (const Transform* t = r.Get())
+        ForSubtree(*t, collidersByObject_, stack, [&visit](ColliderEntry* e) { visit.push_back(e); });
+    pending_.clear();
+    if (moved.size() * 4 < colliders_.size()) {
+      // A few moves (between queries): walk their subtrees.
+      for (const Ref<Transform>& r : moved)
+        if (const Transform* t = r.Get())
+          ForSubtree(*t, collidersByObject_, stack, [&visit](ColliderEntry* e) { visit.push_back(e); });
+    } else {
+      // Much moved (a frame's units): ask each collider whether it or an ancestor moved, which
+      // costs less than walking every moved subtree, shared as they are.
+      for (auto& e : colliders_) {
+        const Collider* c = e->collider.Get();
+        if (!c) continue;
+        for (const Transform* t = &c->transform(); t; t = t->parent())
+          if (world_.TakenAsMoved(*t)) {
+            visit.push_back(e.get());
+            break;
+          }
       }
     }
     // The order of a full pass, so Bullet sees the same updates in the same order.
@@ -319,9 +374,9 @@ bool PhysicsScene::SyncCollider(ColliderEntry& e) {
   Transform& t = c.transform();
 
   const uint64_t chain = ChainKey(t);
-  if (chain != e.chainKey || e.bodyGeneration != bodyGeneration_) {
+  if (chain != e.chainKey || e.reattach) {
     e.chainKey = chain;
-    e.bodyGeneration = bodyGeneration_;
+    e.reattach = false;
     BodyEntry* body = FindBody(c.attachedRigidbody());
     if (body != e.body) {
       Unbuild(e);
@@ -329,7 +384,9 @@ bool PhysicsScene::SyncCollider(ColliderEntry& e) {
     }
   }
   const Vector3 scale = t.lossyScale();
-  const ColliderShape shape = c.shape().Scaled(scale);
+  e.local = c.shape();
+  e.localTrigger = c.isTrigger;
+  const ColliderShape shape = e.local.Scaled(scale);
   if (e.built && (shape != e.shape || c.isTrigger != e.trigger || scale != e.scale)) Unbuild(e);
   if (!e.built) {
     e.shape = shape;
@@ -508,7 +565,8 @@ void PhysicsScene::ApplyPending(BodyEntry& b, Rigidbody& rb) {
 void PhysicsScene::Step(float dt) {
   if (dt <= 0) return;
   stepDt_ = dt;
-  Sync();
+  CheckShapes();
+  SyncMoved();
   for (auto& b : bodies_) ApplyPending(*b, *b->rb.Get());
   // Bullet keeps contact points from step to step and only drops them once they drift apart
   // sideways or outwards; a trigger sliding straight through keeps a stale point deeper and
@@ -632,10 +690,11 @@ struct NearestRay : btCollisionWorld::RayResultCallback {
   const PhysicsScene& scene;
   int mask;
   bool triggers;
+  bool anyHit;  // the first hit found will do
   ColliderEntry* best = nullptr;
   btVector3 normal{0, 0, 0};
 
-  NearestRay(const PhysicsScene& s, int m, bool t) : scene(s), mask(m), triggers(t) {
+  NearestRay(const PhysicsScene& s, int m, bool t, bool any) : scene(s), mask(m), triggers(t), anyHit(any) {
     m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
@@ -648,7 +707,8 @@ struct NearestRay : btCollisionWorld::RayResultCallback {
     ColliderEntry* e = scene.Resolve(r.m_collisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
     if (!e || !PhysicsScene::Visible(*e, mask, triggers) || r.m_hitFraction > m_closestHitFraction)
       return m_closestHitFraction;
-    m_closestHitFraction = r.m_hitFraction;
+    // A fraction of 0 tells Bullet to look at nothing further.
+    m_closestHitFraction = anyHit ? 0 : r.m_hitFraction;
     m_collisionObject = r.m_collisionObject;
     best = e;
     normal = normalInWorldSpace ? r.m_hitNormalLocal
@@ -688,7 +748,7 @@ struct SphereOverlap : btCollisionWorld::ContactResultCallback {
 }  // namespace
 
 bool PhysicsScene::Raycast(const Vector3& origin, const Vector3& dir, float maxDistance, int layerMask,
-                           bool triggers, RaycastHit& hit) {
+                           bool triggers, RaycastHit* hit) {
   // An endless ray is cut where the scene ends: Bullet works on a segment, and a huge one
   // loses precision in the hit fraction.
   btVector3 lo, hi;
@@ -699,14 +759,15 @@ bool PhysicsScene::Raycast(const Vector3& origin, const Vector3& dir, float maxD
   const float length = std::min(maxDistance, reach);
   const btVector3 from = ToBt(origin);
   const btVector3 to = ToBt(origin + dir * length);
-  NearestRay cb(*this, layerMask, triggers);
+  NearestRay cb(*this, layerMask, triggers, hit == nullptr);
   dynamics_.rayTest(from, to, cb);
   if (!cb.best) return false;
-  hit.distance = cb.m_closestHitFraction * length;
-  hit.point = origin + dir * hit.distance;
-  hit.normal = math::Normalized(FromBt(cb.normal));
-  hit.collider = cb.best->collider.Get();
-  return hit.collider != nullptr;
+  if (!hit) return true;
+  hit->distance = cb.m_closestHitFraction * length;
+  hit->point = origin + dir * hit->distance;
+  hit->normal = math::Normalized(FromBt(cb.normal));
+  hit->collider = cb.best->collider.Get();
+  return hit->collider != nullptr;
 }
 
 std::vector<Collider*> PhysicsScene::OverlapSphere(const Vector3& center, float radius, int layerMask, bool triggers) {

@@ -34,7 +34,9 @@ struct ColliderEntry {
   uint64_t seq = 0;       // registration order
   BodyEntry* body = nullptr;
   uint64_t chainKey = 0;  // the parent chain the attachment was found for
-  uint64_t bodyGeneration = ~0ull;
+  bool reattach = true;   // a body came or went at or above it: find its body again
+  ColliderShape local;    // the collider's own shape and trigger flag, as last looked at
+  bool localTrigger = false;
   ColliderShape shape;    // scaled, as built
   Vector3 scale{1};       // the object's lossy scale, as built
   bool trigger = false;
@@ -88,7 +90,8 @@ class PhysicsScene {
   /// that moved (or whose parents did), were added, or sit under a body added or removed. A shape
   /// or trigger flag changed on a collider that did not move waits for the next full Sync.
   void SyncMoved();
-  /// Velocities set and forces added since the last step, then one Bullet step of `dt`.
+  /// What changed since the last sync, as SyncMoved, and every collider whose shape or trigger flag
+  /// changed; then velocities set and forces added since the last step, and one Bullet step of `dt`.
   void Step(float dt);
   /// Dynamic bodies write their transforms and velocities.
   void Pull();
@@ -96,8 +99,9 @@ class PhysicsScene {
   std::vector<ContactPair> Touching() const;
 
   /// Queries on the scene as last synced.
+  /// Without `hit`, the first hit found ends the search (whether anything is hit, not what).
   bool Raycast(const Vector3& origin, const Vector3& dir, float maxDistance, int layerMask, bool triggers,
-               RaycastHit& hit);
+               RaycastHit* hit);
   std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask, bool triggers);
 
   Vector3 gravity() const { return gravity_; }
@@ -135,11 +139,14 @@ class PhysicsScene {
 
   /// Visits the colliders at and under the transforms moved since the last sync, in registration order.
   void SyncColliders(std::vector<Ref<Transform>> moved);
+  /// Queues the colliders whose size, centre or trigger flag changed since they were last looked at.
+  void CheckShapes();
+  /// Marks the colliders at and under the objects whose bodies came or went.
+  void MarkReattach();
 
   World& world_;
   Vector3 gravity_{0, -9.81f, 0};
   float stepDt_ = 0.02f;
-  uint64_t bodyGeneration_ = 0;
 
   btDefaultCollisionConfiguration config_;
   btCollisionDispatcher dispatcher_{&config_};
@@ -153,6 +160,7 @@ class PhysicsScene {
   std::unordered_map<uint64_t, std::vector<ColliderEntry*>> collidersByObject_;  // by object instanceId
   uint64_t nextSeq_ = 0;
   std::vector<Ref<Transform>> pending_;  // objects whose colliders need a look though nothing moved
+  std::vector<Ref<Transform>> reattach_;  // objects whose body came or went (pending as well)
   bool syncAll_ = true;                  // the next sync visits every collider
   std::vector<std::unique_ptr<BodyEntry>> bodies_;
   std::unordered_map<uint64_t, BodyEntry*> bodyById_;

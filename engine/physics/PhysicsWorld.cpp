@@ -68,7 +68,7 @@ void PhysicsWorld::SyncTransforms() { scene_->Sync(); }
 
 void PhysicsWorld::SyncForQuery() {
   if (!autoSyncTransforms) return;
-  if (fullSyncPerQuery) scene_->Sync();
+  if (wholeSceneSync) scene_->Sync();
   else scene_->SyncMoved();
 }
 
@@ -78,6 +78,7 @@ void PhysicsWorld::Add(Rigidbody& rb) { scene_->Add(rb); }
 void PhysicsWorld::Remove(Rigidbody& rb) { scene_->Remove(rb); }
 
 void PhysicsWorld::FixedStep(float dt) {
+  if (wholeSceneSync) scene_->Sync();
   scene_->Step(dt);
   scene_->Pull();
   Dispatch();
@@ -106,13 +107,27 @@ void PhysicsWorld::Dispatch() {
   for (const ContactPair* p : exits) Send(*p, Phase::Exit);
 }
 
+namespace {
+
+bool Castable(const Ray& ray, const Vector3& dir, float maxDistance) {
+  return dir != Vector3(0) && maxDistance > 0 && std::isfinite(ray.origin.x) && std::isfinite(ray.origin.y) &&
+         std::isfinite(ray.origin.z);
+}
+
+}  // namespace
+
 bool PhysicsWorld::Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, QueryTriggers triggers) {
   const Vector3 dir = math::Normalized(ray.direction);
-  if (dir == Vector3(0) || !(maxDistance > 0) || !std::isfinite(ray.origin.x) || !std::isfinite(ray.origin.y) ||
-      !std::isfinite(ray.origin.z))
-    return false;
+  if (!Castable(ray, dir, maxDistance)) return false;
   SyncForQuery();
-  return scene_->Raycast(ray.origin, dir, maxDistance, layerMask, triggers == QueryTriggers::Collide, hit);
+  return scene_->Raycast(ray.origin, dir, maxDistance, layerMask, triggers == QueryTriggers::Collide, &hit);
+}
+
+bool PhysicsWorld::RaycastAny(const Ray& ray, float maxDistance, int layerMask, QueryTriggers triggers) {
+  const Vector3 dir = math::Normalized(ray.direction);
+  if (!Castable(ray, dir, maxDistance)) return false;
+  SyncForQuery();
+  return scene_->Raycast(ray.origin, dir, maxDistance, layerMask, triggers == QueryTriggers::Collide, nullptr);
 }
 
 std::vector<Collider*> PhysicsWorld::OverlapSphere(const Vector3& center, float radius, int layerMask,

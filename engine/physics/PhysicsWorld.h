@@ -42,19 +42,20 @@ class PhysicsWorld final : public WorldModule {
 
   Vector3 gravity() const;  ///< m/s², (0, -9.81, 0) unless set
   void SetGravity(const Vector3& g);
-  /// Brings the scene up to the transforms and colliders as they are now (O(colliders)); the
-  /// fixed step does this first.
+  /// Brings the scene up to the transforms and colliders as they are now (O(colliders)).
   void SyncTransforms();
   /// Queries first bring the scene up to what moved since the last sync: transforms (position,
   /// rotation, scale, parent) and colliders and bodies coming and going, costing only what moved.
-  /// A collider's size, centre or trigger flag changed with nothing moved waits for the next full
-  /// sync. A caller may switch this off and sync itself.
+  /// A collider's size, centre or trigger flag changed with nothing moved waits for the next fixed
+  /// step, which also looks at every collider's shape. A caller may switch this off and sync itself.
   bool autoSyncTransforms = true;
-  /// Queries sync the whole scene, as SyncTransforms does; for checking the moved-only sync
-  /// against it (a process-wide switch, read at each query).
-  static inline bool fullSyncPerQuery = false;
+  /// Every sync (the fixed step's and each query's) visits the whole scene, as SyncTransforms
+  /// does; for checking the moved-only syncs against it (a process-wide switch, read at each sync).
+  static inline bool wholeSceneSync = false;
 
   bool Raycast(const Ray& ray, RaycastHit& hit, float maxDistance, int layerMask, QueryTriggers triggers);
+  /// Whether `ray` hits anything within `maxDistance` (the first hit found ends the search).
+  bool RaycastAny(const Ray& ray, float maxDistance, int layerMask, QueryTriggers triggers);
   std::vector<Collider*> OverlapSphere(const Vector3& center, float radius, int layerMask, QueryTriggers triggers);
 
   /// Called by colliders and bodies as they are enabled and disabled.

@@ -127,11 +127,12 @@ void Character::ActionRunningToOpponent() {
 
 void Character::FindNearestCover() {
   float shortest = std::numeric_limits<float>::infinity();
-  const auto snapshot = GameModel::covers;
-  for (const auto& entry : snapshot) {
+  const engine::Vector3 here = transform().position();
+  // Nothing in the loop touches the cover list.
+  for (const auto& entry : GameModel::covers) {
     CrouchCover* cover = entry.Get();
     if (!cover) continue;
-    const float d = DistanceTo(cover->transform());
+    const float d = engine::math::Distance(here, cover->transform().position());
     if (!(d < shortest)) continue;
     shortest = d;
     if (CrouchCover* cur = _currentCrouchCover.Get(); cur && DistanceTo(cur->transform()) <= 2.f) continue;

@@ -390,8 +390,7 @@ void SoldierCore::UpdateCanSeeOpponent() {
     return;
   }
   const engine::Vector3 from = _raycastPoint ? _raycastPoint->position() : transform().position();
-  engine::RaycastHit hit;
-  _canSeeOpponent = !engine::Physics::Linecast(from, target->position() + engine::Vector3(0, 5, 0), hit);
+  _canSeeOpponent = !engine::Physics::Linecast(from, target->position() + engine::Vector3(0, 5, 0));
 }
 
 void SoldierCore::StoreStartPosition() { startPosition = transform().position(); }

@@ -344,8 +344,7 @@ void VehicleCore::CheckLineOfSight() {
   }
   const engine::Transform* eye = _raycastPoint.Get();
   const engine::Vector3 from = eye ? eye->position() : transform().position();
-  engine::RaycastHit hit;
-  hasLineOfSight = !engine::Physics::Linecast(from, target->position() + engine::Vector3(0, kSightRayLift, 0), hit);
+  hasLineOfSight = !engine::Physics::Linecast(from, target->position() + engine::Vector3(0, kSightRayLift, 0));
 }
 
 // ---- Timed calls ----------------------------------------------------------------------------

@@ -31,8 +31,8 @@ std::string Trace(int level, int seed, int seconds, const std::string& tag) {
 }
 
 struct PlainPhysicsSync {
-  PlainPhysicsSync() { engine::PhysicsWorld::fullSyncPerQuery = true; }
-  ~PlainPhysicsSync() { engine::PhysicsWorld::fullSyncPerQuery = false; }
+  PlainPhysicsSync() { engine::PhysicsWorld::wholeSceneSync = true; }
+  ~PlainPhysicsSync() { engine::PhysicsWorld::wholeSceneSync = false; }
 };
 
 struct WalkedUnitLists {
@@ -47,7 +47,7 @@ struct Battle {
 
 class ReferencePathsTest : public testing::TestWithParam<Battle> {};
 
-// One battle three ways: as it runs, with a whole-scene physics sync before every query, and with
+// One battle three ways: as it runs, with a whole-scene physics sync before every step and query, and with
 // the target searches walking the unit lists instead of asking the unit grid. One battle a test, so
 // each stays well inside the time limit under the sanitizers.
 TEST_P(ReferencePathsTest, TheBattleRunsAsWithThePlainPhysicsSyncAndTheWalkedUnitLists) {

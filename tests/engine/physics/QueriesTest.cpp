@@ -41,6 +41,9 @@ TEST_P(RayQueries, NearestVisibleHit) {
   const RayCase& c = GetParam();
   RaycastHit hit;
   const bool found = Physics::Raycast(Ray{Vector3(0), Vector3(0, 0, 1)}, hit, c.maxDistance, c.mask, c.triggers);
+  // The line that only asks whether anything is in the way gives the same answer.
+  const Vector3 end(0, 0, std::min(c.maxDistance, 50.f));
+  EXPECT_EQ(Physics::Linecast(Vector3(0), end, c.mask, c.triggers), c.hit != nullptr);
   if (!c.hit) {
     EXPECT_FALSE(found) << hit.gameObject()->name;
     return;
