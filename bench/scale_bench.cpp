@@ -8,7 +8,7 @@
 //
 //   scale_bench [--rounds N] [--sizes 100,400,...] [--seconds S] [--seed N] [--level L]
 //
-// Per size it prints the game's mean, median, p95 and largest frame, the floor's mean frame, the
+// Per size it prints the game's mean, median, p95 and largest frame, the floor's mean and p95 frame, the
 // game's mean over the floor's and its p95 over the floor's mean, and the heap the battle takes
 // per unit (peak bytes in use during the battle less those before placing, over the units).
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
@@ -359,18 +359,18 @@ int main(int argc, char** argv) {
   std::printf("scale_bench: %d rounds, sizes interleaved, seed %llu, level %d, at most %.0f battle s a round\n",
               s.rounds, static_cast<unsigned long long>(s.seed), s.level, s.seconds);
   std::printf("load average (1, 5, 15 min): %s before, %s after\n", loadBefore.c_str(), Load().c_str());
-  std::printf("%6s %8s %6s | %9s %9s %9s %9s | %10s | %10s %10s | %8s %9s\n", "units", "frames", "died", "game mean",
-              "median", "p95", "max", "floor mean", "mean ratio", "p95/floor", "KB/unit", "floor KB");
+  std::printf("%6s %8s %6s | %9s %9s %9s %9s | %10s %9s | %10s %10s | %8s %9s\n", "units", "frames", "died",
+              "game mean", "median", "p95", "max", "floor mean", "p95", "mean ratio", "p95/floor", "KB/unit", "floor KB");
   double previousMean = 0;
   int previousUnits = 0;
   for (int units : s.sizes) {
     const Totals& t = totals[units];
     const Stats g = Of(t.game), f = Of(t.floor);
     const double heap = Of(t.heap).median / 1024, floorHeap = Of(t.floorHeap).median / 1024;
-    std::printf("%6d %8zu %6d | %9.2f %9.2f %9.2f %9.2f | %10.2f | %9.2fx %9.2fx | %8.1f %9.1f\n", t.units,
+    std::printf("%6d %8zu %6d | %9.2f %9.2f %9.2f %9.2f | %10.2f %9.2f | %9.2fx %9.2fx | %8.1f %9.1f\n", t.units,
                 t.game.size() / static_cast<size_t>(std::max(1, t.rounds)), t.deaths / std::max(1, t.rounds), g.mean,
-                g.median, g.p95, g.max, f.mean, f.mean > 0 ? g.mean / f.mean : 0, f.mean > 0 ? g.p95 / f.mean : 0, heap,
-                floorHeap);
+                g.median, g.p95, g.max, f.mean, f.p95, f.mean > 0 ? g.mean / f.mean : 0, f.mean > 0 ? g.p95 / f.mean : 0,
+                heap, floorHeap);
     if (previousUnits > 0 && previousMean > 0)
       std::printf("%6s %d -> %d units: game mean x%.2f for x%.2f the units\n", "", previousUnits, t.units,
                   g.mean / previousMean, static_cast<double>(t.units) / previousUnits);

@@ -11,6 +11,7 @@ Vector3 Transform::position() const { return parent_ ? parent_->TransformPoint(l
 
 void Transform::Moved() {
   World& w = gameObject().world();
+  changedAt_ = ++w.transformClock_;
   if (watchedMark_ != 0 && watchedMark_ != w.watchedGeneration_) {
     watchedMark_ = w.watchedGeneration_;
     w.watchedMoved_.push_back(Ref<Transform>(this));

@@ -72,6 +72,15 @@ class Transform final : public Component {
   void SetAsLastSibling();
   void SetAsFirstSibling() { SetSiblingIndex(0); }
 
+  /// Whether neither this transform nor any ancestor changed (position, rotation, scale or
+  /// parent) after `stamp`, a reading of the world's transformClock(): a cheap test of whether a
+  /// world pose worked out at that reading still holds.
+  bool UnchangedSince(uint64_t stamp) const {
+    for (const Transform* t = this; t; t = t->parent_)
+      if (t->changedAt_ > stamp) return false;
+    return true;
+  }
+
  private:
   friend class GameObject;
   friend class World;
@@ -79,6 +88,7 @@ class Transform final : public Component {
   void Moved();
   uint64_t movedMark_ = 0;    // the world's move generation this transform was last noted in
   uint64_t watchedMark_ = 0;  // likewise for the watched moves; 0 while nobody watches it
+  uint64_t changedAt_ = 0;    // the world's transform clock at the last change
   Vector3 localPosition_{0};
   Quaternion localRotation_{1, 0, 0, 0};
   Vector3 localScale_{1};

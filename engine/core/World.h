@@ -227,6 +227,8 @@ class World {
   }
   /// Whether the last TakeMoved held `t` (a move of `t` itself, not of an ancestor).
   bool TakenAsMoved(const Transform& t) const;
+  /// Counts every change of a transform in this world; see Transform::UnchangedSince.
+  uint64_t transformClock() const { return transformClock_; }
 
   /// Notes the moves of this one transform (its own position, rotation, scale or parent; each once
   /// until taken) apart from FollowMoves, for the single module that mirrors chosen objects (the
@@ -311,6 +313,7 @@ class World {
 
   bool followMoves_ = false;
   uint64_t movedGeneration_ = 1;
+  uint64_t transformClock_ = 0;
   std::vector<Ref<Transform>> moved_;
   uint64_t watchedGeneration_ = 1;
   std::vector<Ref<Transform>> watchedMoved_;

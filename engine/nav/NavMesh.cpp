@@ -206,11 +206,12 @@ void NavMesh::CheckObstacles() {
     if (!o) continue;
     if (o->carving != e.carved) {
       RequestRebuild();
-    } else if (e.carved) {
+    } else if (e.carved && !(e.stillSeen && o->transform().UnchangedSince(e.seenAt))) {
       const Transform& t = o->transform();
-      if (math::Distance(t.position(), e.position) > carvingMoveThreshold || math::Angle(t.rotation(), e.rotation) > 1.f ||
-          math::Distance(t.lossyScale(), e.scale) > 1e-3f)
-        RequestRebuild();
+      e.stillSeen = !(math::Distance(t.position(), e.position) > carvingMoveThreshold ||
+                      math::Angle(t.rotation(), e.rotation) > 1.f || math::Distance(t.lossyScale(), e.scale) > 1e-3f);
+      e.seenAt = world_.transformClock();
+      if (!e.stillSeen) RequestRebuild();
     }
     SyncStandIn(e);
   }

@@ -156,6 +156,8 @@ class NavMesh final : public WorldModule {
     Quaternion rotation{1, 0, 0, 0};
     Vector3 scale{1};
     NavAgentHandle standIn;
+    bool stillSeen = false;  // found where it was built at the transform clock reading below
+    uint64_t seenAt = 0;
   };
 
   AgentRecord* Record(NavAgentHandle h);

@@ -132,7 +132,7 @@ void Character::FindNearestCover() {
   for (const auto& entry : GameModel::covers) {
     CrouchCover* cover = entry.Get();
     if (!cover) continue;
-    const float d = engine::math::Distance(here, cover->transform().position());
+    const float d = engine::math::Distance(here, cover->position());
     if (!(d < shortest)) continue;
     shortest = d;
     if (CrouchCover* cur = _currentCrouchCover.Get(); cur && DistanceTo(cur->transform()) <= 2.f) continue;

@@ -2,6 +2,7 @@
 #include "game/units/CrouchCover.h"
 
 #include "engine/core/Random.h"
+#include "engine/core/World.h"
 #include "game/battle/GameModel.h"
 
 namespace game {
@@ -13,6 +14,16 @@ engine::Vector3 FirstPosition(const CrouchCover::Points& points, engine::Vector3
   return fallback;
 }
 }  // namespace
+
+engine::Vector3 CrouchCover::position() const {
+  const engine::Transform& t = transform();
+  if (!positionKnown_ || !t.UnchangedSince(positionAt_)) {
+    position_ = t.position();
+    positionAt_ = world().transformClock();
+    positionKnown_ = true;
+  }
+  return position_;
+}
 
 void CrouchCover::Start() { Invoke("AssignCoverPoints", 0.1f); }
 

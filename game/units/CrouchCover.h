@@ -30,7 +30,16 @@ class CrouchCover : public engine::Component {
   /// spot beside the cover on the unit's side. `target` is not used.
   engine::Vector3 GetCoverPoint(const engine::Transform& unit, const engine::Transform* target);
 
+  /// Where the cover stands; remembered while neither it nor a parent moves, as every soldier's
+  /// decision asks every cover.
+  engine::Vector3 position() const;
+
   static void Reflect(engine::Reflector<CrouchCover>& r);
+
+ private:
+  mutable engine::Vector3 position_{0};
+  mutable uint64_t positionAt_ = 0;
+  mutable bool positionKnown_ = false;
 };
 
 }  // namespace game

@@ -364,6 +364,44 @@ TEST_F(LifecycleTest, ActiveInHierarchyFollowsFlagsAndParents) {
   }
 }
 
+// A pose worked out at a clock reading holds while nothing on the way to the root changes; any
+// change at or above the transform ends it, one beside or below it does not.
+TEST_F(LifecycleTest, UnchangedSinceSeesChangesAtAndAboveTheTransformOnly) {
+  struct Tree {
+    Transform *root, *a, *b, *other;  // root > a > b, a > other
+  };
+  struct Case {
+    const char* label;
+    void (*change)(Tree&);
+    bool unchanged;  // b's pose still holds afterwards
+  };
+  const Case cases[] = {
+      {"nothing", [](Tree&) {}, true},
+      {"a sibling moved", [](Tree& t) { t.other->SetLocalPosition(Vector3(1)); }, true},
+      {"its own position", [](Tree& t) { t.b->SetPosition(Vector3(0, 2, 0)); }, false},
+      {"its own rotation", [](Tree& t) { t.b->SetLocalEulerAngles(Vector3(0, 90, 0)); }, false},
+      {"its own scale", [](Tree& t) { t.b->SetLocalScale(Vector3(2)); }, false},
+      {"the parent moved", [](Tree& t) { t.a->Translate(Vector3(1, 0, 0)); }, false},
+      {"the root turned", [](Tree& t) { t.root->Rotate(Vector3(0, 10, 0)); }, false},
+      {"re-parented, pose kept", [](Tree& t) { t.b->SetParent(t.other); }, false},
+      {"set to the pose it had", [](Tree& t) { t.b->SetLocalPosition(t.b->localPosition()); }, false},
+  };
+  for (const auto& c : cases) {
+    world = std::make_unique<World>(1);
+    Tree t;
+    t.root = &w().CreateObject("root")->transform();
+    t.a = &w().CreateObject("a", t.root)->transform();
+    t.b = &w().CreateObject("b", t.a)->transform();
+    t.other = &w().CreateObject("other", t.a)->transform();
+    t.a->SetLocalPosition(Vector3(0, 0, 3));
+    const uint64_t stamp = w().transformClock();
+    EXPECT_TRUE(t.b->UnchangedSince(stamp)) << c.label;
+    c.change(t);
+    EXPECT_EQ(t.b->UnchangedSince(stamp), c.unchanged) << c.label;
+    EXPECT_TRUE(t.b->UnchangedSince(w().transformClock())) << c.label;
+  }
+}
+
 TEST_F(LifecycleTest, ObjectsBuiltUnderAnInactiveParentStartInactive) {
   GameObject* off = w().CreateObject("off");
   off->SetActive(false);
