@@ -88,7 +88,7 @@ class PhysicsScene {
   void Sync();
   /// The same for what changed since the last sync: every body, and the colliders on transforms
   /// that moved (or whose parents did), were added, or sit under a body added or removed. A shape
-  /// or trigger flag changed on a collider that did not move waits for the next full Sync.
+  /// or trigger flag changed on a collider that did not move waits for the next Step or Sync.
   void SyncMoved();
   /// What changed since the last sync, as SyncMoved, and every collider whose shape or trigger flag
   /// changed; then velocities set and forces added since the last step, and one Bullet step of `dt`.

@@ -36,7 +36,7 @@ class PhysicsWorld final : public WorldModule {
   explicit PhysicsWorld(World& world);
   ~PhysicsWorld() override;
 
-  /// Step 3: push static and kinematic transforms, one Bullet step of `dt` s, pull dynamic
+  /// Step 3: push what moved or changed shape, one Bullet step of `dt` s, pull dynamic
   /// transforms, then contact messages.
   void FixedStep(float dt) override;
 
