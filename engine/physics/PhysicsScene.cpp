@@ -240,13 +240,13 @@ void PhysicsScene::Sync() {
   SyncMoved();
 }
 
-void PhysicsScene::SyncMoved() {
+void PhysicsScene::SyncMoved(bool shapes) {
   bool dead = false;
   // Bodies first: a MovePosition lands on the transform here, and counts as a move below.
   for (auto& b : bodies_) dead |= !SyncBody(*b);
   if (dead) DropDead();
   MarkReattach();
-  SyncColliders(world_.TakeMoved());
+  SyncColliders(world_.TakeMoved(), shapes);
   for (auto& b : bodies_)
     if (b->compoundDirty) RebuildBody(*b, *b->rb.Get());
   retired_.clear();
@@ -280,21 +280,16 @@ void PhysicsScene::MarkReattach() {
   reattach_.clear();
 }
 
-void PhysicsScene::CheckShapes() {
-  bool dead = false;
-  for (auto& e : colliders_) {
-    const Collider* c = e->collider.Get();
-    if (!c) {
-      dead = true;
-      continue;
-    }
-    if (e->built && (c->isTrigger != e->localTrigger || c->shape() != e->local))
-      pending_.push_back(Ref<Transform>(&c->transform()));
-  }
-  if (dead) DropDead();
+bool PhysicsScene::NeedsVisit(const ColliderEntry& e, bool shapes) const {
+  const Collider* c = e.collider.Get();
+  if (!c) return true;  // the visit drops it
+  for (const Transform* t = &c->transform(); t; t = t->parent())
+    if (world_.TakenAsMoved(*t)) return true;
+  // Unmoved, so the scale it was built at still holds.
+  return shapes && e.built && (c->isTrigger != e.trigger || c->shape().Scaled(e.scale) != e.shape);
 }
 
-void PhysicsScene::SyncColliders(std::vector<Ref<Transform>> moved) {
+void PhysicsScene::SyncColliders(std::vector<Ref<Transform>> moved, bool shapes) {
   std::vector<ColliderEntry*> visit;
   if (syncAll_) {
     syncAll_ = false;
@@ -308,23 +303,16 @@ void PhysicsScene::SyncColliders(std::vector<Ref<Transform>> moved) {
       if (const Transform* t = r.Get())
         ForSubtree(*t, collidersByObject_, stack, [&visit](ColliderEntry* e) { visit.push_back(e); });
     pending_.clear();
-    if (moved.size() * 4 < colliders_.size()) {
+    if (!shapes && moved.size() * 4 < colliders_.size()) {
       // A few moves (between queries): walk their subtrees.
       for (const Ref<Transform>& r : moved)
         if (const Transform* t = r.Get())
           ForSubtree(*t, collidersByObject_, stack, [&visit](ColliderEntry* e) { visit.push_back(e); });
     } else {
-      // Much moved (a frame's units): ask each collider whether it or an ancestor moved, which
-      // costs less than walking every moved subtree, shared as they are.
-      for (auto& e : colliders_) {
-        const Collider* c = e->collider.Get();
-        if (!c) continue;
-        for (const Transform* t = &c->transform(); t; t = t->parent())
-          if (world_.TakenAsMoved(*t)) {
-            visit.push_back(e.get());
-            break;
-          }
-      }
+      // Much moved (a frame's units), or every shape to look at: ask each collider, which costs
+      // less than walking every moved subtree, shared as they are.
+      for (auto& e : colliders_)
+        if (NeedsVisit(*e, shapes)) visit.push_back(e.get());
     }
     // The order of a full pass, so Bullet sees the same updates in the same order.
     std::sort(visit.begin(), visit.end(), [](const ColliderEntry* a, const ColliderEntry* b) { return a->seq < b->seq; });
@@ -384,9 +372,7 @@ bool PhysicsScene::SyncCollider(ColliderEntry& e) {
     }
   }
   const Vector3 scale = t.lossyScale();
-  e.local = c.shape();
-  e.localTrigger = c.isTrigger;
-  const ColliderShape shape = e.local.Scaled(scale);
+  const ColliderShape shape = c.shape().Scaled(scale);
   if (e.built && (shape != e.shape || c.isTrigger != e.trigger || scale != e.scale)) Unbuild(e);
   if (!e.built) {
     e.shape = shape;
@@ -565,8 +551,7 @@ void PhysicsScene::ApplyPending(BodyEntry& b, Rigidbody& rb) {
 void PhysicsScene::Step(float dt) {
   if (dt <= 0) return;
   stepDt_ = dt;
-  CheckShapes();
-  SyncMoved();
+  SyncMoved(/*shapes=*/true);
   for (auto& b : bodies_) ApplyPending(*b, *b->rb.Get());
   // Bullet keeps contact points from step to step and only drops them once they drift apart
   // sideways or outwards; a trigger sliding straight through keeps a stale point deeper and

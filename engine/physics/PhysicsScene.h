@@ -35,8 +35,6 @@ struct ColliderEntry {
   BodyEntry* body = nullptr;
   uint64_t chainKey = 0;  // the parent chain the attachment was found for
   bool reattach = true;   // a body came or went at or above it: find its body again
-  ColliderShape local;    // the collider's own shape and trigger flag, as last looked at
-  bool localTrigger = false;
   ColliderShape shape;    // scaled, as built
   Vector3 scale{1};       // the object's lossy scale, as built
   bool trigger = false;
@@ -88,8 +86,9 @@ class PhysicsScene {
   void Sync();
   /// The same for what changed since the last sync: every body, and the colliders on transforms
   /// that moved (or whose parents did), were added, or sit under a body added or removed. A shape
-  /// or trigger flag changed on a collider that did not move waits for the next Step or Sync.
-  void SyncMoved();
+  /// or trigger flag changed on a collider that did not move waits for the next Step or Sync,
+  /// unless `shapes` asks to look at every collider's shape too.
+  void SyncMoved(bool shapes = false);
   /// What changed since the last sync, as SyncMoved, and every collider whose shape or trigger flag
   /// changed; then velocities set and forces added since the last step, and one Bullet step of `dt`.
   void Step(float dt);
@@ -137,10 +136,12 @@ class PhysicsScene {
   /// A moved object's box in the broadphase; `distance` m since the last push.
   void Moved(btCollisionObject& o, float distance);
 
-  /// Visits the colliders at and under the transforms moved since the last sync, in registration order.
-  void SyncColliders(std::vector<Ref<Transform>> moved);
-  /// Queues the colliders whose size, centre or trigger flag changed since they were last looked at.
-  void CheckShapes();
+  /// Visits the colliders at and under the transforms moved since the last sync, and with `shapes`
+  /// those whose size, centre or trigger flag changed, in registration order.
+  void SyncColliders(std::vector<Ref<Transform>> moved, bool shapes);
+  /// Whether a collider needs a visit: gone, moved (itself or an ancestor), or with `shapes` built
+  /// with another shape or trigger flag than it has now.
+  bool NeedsVisit(const ColliderEntry& e, bool shapes) const;
   /// Marks the colliders at and under the objects whose bodies came or went.
   void MarkReattach();
 
