@@ -11,8 +11,6 @@
 
 namespace engine {
 
-void AudioSource::Awake() { world().Module<MediaModule>().Add(*this); }
-
 void AudioSource::OnEnable() {
   playedOnEnable_ = false;
   if (playOnAwake && !clip.empty()) {
@@ -69,6 +67,7 @@ void AudioSource::Play() {
   time_ = 0;
   paused_ = false;
   Record(*playing_, 1, false);
+  Wake();
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& sound, float volumeScale) {
@@ -80,6 +79,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<const AudioClip>& sound, flo
   }
   oneShots_.push_back({sound, 0});
   Record(*sound, volumeScale, true);
+  Wake();
 }
 
 void AudioSource::Stop() {
@@ -94,7 +94,14 @@ void AudioSource::Pause() {
   if (isPlaying()) paused_ = true;
 }
 
-void AudioSource::UnPause() { paused_ = false; }
+void AudioSource::UnPause() {
+  paused_ = false;
+  Wake();
+}
+
+void AudioSource::Wake() {
+  if (!Idle()) world().Module<MediaModule>().Wake(*this);
+}
 
 bool AudioSource::isPlaying() const { return !paused_ && (playing_ || !oneShots_.empty()); }
 

@@ -36,12 +36,13 @@ class AudioSource : public Component {
   float time() const { return static_cast<float>(time_); }
   void SetTime(float seconds);
 
-  void Awake() override;
   void OnEnable() override;
   void Start() override;
   void OnDisable() override;
   /// Step 6: `dt` scaled seconds (0 while the listener is paused).
   void Advance(float dt);
+  /// Nothing for a step to change: paused, or neither a clip nor a one-shot sounding.
+  bool Idle() const { return paused_ || (!playing_ && oneShots_.empty()); }
 
   static void Reflect(Reflector<AudioSource>& r);
 
@@ -56,7 +57,9 @@ class AudioSource : public Component {
   const std::vector<Voice>& oneShots() const { return oneShots_; }
 
  private:
+  friend class MediaModule;
   bool CanPlay(const char* call);
+  void Wake();
   void Record(const AudioClip& sound, float volumeScale, bool oneShot);
 
   std::shared_ptr<const AudioClip> playing_;  // the clip Play started; null when stopped
@@ -65,6 +68,7 @@ class AudioSource : public Component {
   bool playedOnEnable_ = false;
   bool commanded_ = false;  // played or stopped by hand: the start leaves it alone
   std::vector<Voice> oneShots_;
+  bool listed_ = false;  // in the media module's walk
 };
 
 }  // namespace engine

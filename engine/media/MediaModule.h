@@ -22,13 +22,20 @@ class MediaModule : public WorldModule {
   float masterVolume = 1;  ///< 0..1, what AudioListener::volume reads and writes
   bool paused = false;     ///< holds every audio source (AudioListener::pause)
 
-  /// Sources and systems register themselves once, at awake; advanced in that order.
-  void Add(AudioSource& source);
-  void Add(ParticleSystem& system);
+  /// A source or system with time to pass on it joins the walk (asking again is free); each
+  /// leaves by itself once a step would change nothing on it, so idle effects cost nothing.
+  /// The walk keeps the order they joined in.
+  void Wake(AudioSource& source);
+  void Wake(ParticleSystem& system);
   void Advance(float dt) override;
   World& world() const { return world_; }
 
  private:
+  template <class T>
+  static void Join(std::vector<Ref<T>>& list, T& t);
+  template <class T>
+  static void AdvanceAll(std::vector<Ref<T>>& list, float dt);
+
   World& world_;
   AudioRecord record_;
   std::vector<Ref<AudioSource>> sources_;

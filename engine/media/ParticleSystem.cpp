@@ -23,8 +23,6 @@ void ParticleSystem::ForTree(bool withChildren, F&& f) {
     if (ParticleSystem* p = r.Get()) f(*p);
 }
 
-void ParticleSystem::Awake() { world().Module<MediaModule>().Add(*this); }
-
 void ParticleSystem::OnEnable() {
   // The first enable waits for the start: a system added from code gets its fields after it.
   if (playOnAwake && started()) PlaySelf();
@@ -36,17 +34,21 @@ void ParticleSystem::Start() {
 
 void ParticleSystem::OnDisable() { StopSelf(ParticleStopBehavior::StopEmittingAndClear); }
 
+void ParticleSystem::Wake() {
+  if (!Idle()) world().Module<MediaModule>().Wake(*this);
+}
+
 void ParticleSystem::PlaySelf() {
   if (paused_) {
     paused_ = false;
     playing_ = true;
-    return;
+  } else if (!playing_) {
+    playing_ = true;
+    time_ = 0;
+    delayLeft_ = std::max(0.f, startDelay);
+    emitted_ = 0;
   }
-  if (playing_) return;
-  playing_ = true;
-  time_ = 0;
-  delayLeft_ = std::max(0.f, startDelay);
-  emitted_ = 0;
+  Wake();
 }
 
 void ParticleSystem::StopSelf(ParticleStopBehavior behavior) {
@@ -54,6 +56,7 @@ void ParticleSystem::StopSelf(ParticleStopBehavior behavior) {
   playing_ = false;
   paused_ = false;
   if (behavior == ParticleStopBehavior::StopEmittingAndClear) lifeLeft_ = 0;
+  Wake();  // a paused system left the walk; its last particles live on
 }
 
 void ParticleSystem::Play(bool withChildren) {
@@ -84,6 +87,7 @@ void ParticleSystem::Emit(int count) {
   if (count <= 0) return;
   emitted_ += count;
   lifeLeft_ = std::max(lifeLeft_, double(startLifetime));
+  Wake();
 }
 
 void ParticleSystem::Advance(float dt) {

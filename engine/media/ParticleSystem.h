@@ -43,18 +43,21 @@ class ParticleSystem : public Component {
   /// Particles asked for with Emit since the last Play.
   int emitCount() const { return emitted_; }
 
-  void Awake() override;
   void OnEnable() override;
   void Start() override;
   void OnDisable() override;
   /// Step 6: `dt` scaled seconds.
   void Advance(float dt);
+  /// Nothing for a step to change: paused, or stopped with no particle left.
+  bool Idle() const { return paused_ || (!playing_ && lifeLeft_ == 0); }
 
   static void Reflect(Reflector<ParticleSystem>& r);
 
  private:
+  friend class MediaModule;
   template <class F>
   void ForTree(bool withChildren, F&& f);
+  void Wake();
   void PlaySelf();
   void StopSelf(ParticleStopBehavior behavior);
   void PlayAll() { Play(true); }
@@ -68,6 +71,7 @@ class ParticleSystem : public Component {
   double delayLeft_ = 0;
   double lifeLeft_ = 0;  // until the newest particle dies
   int emitted_ = 0;
+  bool listed_ = false;  // in the media module's walk
 };
 
 }  // namespace engine

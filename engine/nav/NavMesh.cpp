@@ -333,11 +333,18 @@ bool NavMesh::Place(AgentRecord& r, const Vector3& position) {
   Unplace(r);
   r.position = position;
   if (!crowd_ || !query_) return false;
-  const float ext[3] = {placementDistance, std::max(placementDistance, r.params.height), placementDistance};
-  dtQueryFilter filter;
+  auto& last = r.lastSearch;
   dtPolyRef ref = 0;
   float nearest[3];
-  if (dtStatusFailed(query_->findNearestPoly(F(position), ext, &filter, &ref, nearest)) || !ref) return false;
+  if (last.build == buildCount_ && last.from == position && last.height == r.params.height) {
+    ref = r.placedRef;
+    dtVcopy(nearest, F(last.nearest));
+  } else {
+    const float ext[3] = {placementDistance, std::max(placementDistance, r.params.height), placementDistance};
+    dtQueryFilter filter;
+    last.build = -1;
+    if (dtStatusFailed(query_->findNearestPoly(F(position), ext, &filter, &ref, nearest)) || !ref) return false;
+  }
   const dtCrowdAgentParams cp = CrowdParams(r.params, r.standIn);
   const int idx = crowd_->addAgent(nearest, &cp);
   if (idx < 0) {
@@ -352,6 +359,7 @@ bool NavMesh::Place(AgentRecord& r, const Vector3& position) {
   r.crowdIndex = idx;
   r.placedRef = ref;
   r.position = V(nearest);
+  last = {buildCount_, position, r.params.height, r.position};
   if (NavMeshAgent* owner = r.owner.Get(); owner && owner->updatePosition) {
     owner->transform().SetPosition(r.position);
     r.lastApplied = r.position;

@@ -148,6 +148,14 @@ class NavMesh final : public WorldModule {
     Vector3 lastApplied{0};  // what was last written into the owner's transform
     uint64_t placedRef = 0;
     float arrivedRemaining = 0;
+    // The last placement's search: the same point and height on the same mesh find the same
+    // polygon, and a stand-in is put back on the same spot every frame something pushed it.
+    struct {
+      int build = -1;
+      Vector3 from{0};
+      float height = 0;
+      Vector3 nearest{0};
+    } lastSearch;
   };
   struct ObstacleEntry {
     Ref<NavMeshObstacle> obstacle;

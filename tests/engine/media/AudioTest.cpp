@@ -185,6 +185,19 @@ TEST_F(AudioTest, ListenerPauseHoldsSourcesAndVolumeBelongsToTheWorld) {
   AudioListener::SetPause(false);
   w().Step(0.25f);
   EXPECT_FLOAT_EQ(s->time(), 0.25f);
+  s->Pause();  // a paused source sits out the walk; unpaused, its time runs on
+  w().Step(0.25f);
+  w().Step(0.25f);
+  s->UnPause();
+  w().Step(0.25f);
+  EXPECT_FLOAT_EQ(s->time(), 0.5f);
+  s->Stop();
+  w().Step(0.25f);
+  s->PlayOneShot(AssetRef<AudioClip>("Test/Boom"));
+  w().Step(0.25f);
+  EXPECT_TRUE(s->isPlaying());
+  w().Step(0.25f);
+  EXPECT_FALSE(s->isPlaying());
 
   AudioListener::SetVolume(1.5f);
   EXPECT_FLOAT_EQ(AudioListener::volume(), 1.f);

@@ -129,6 +129,34 @@ TEST_F(ParticleTest, EmissionOffAndPauseHold) {
   EXPECT_EQ(ps->startColor, Color::Red());
 }
 
+// Idle systems drop out of the frame's walk: each way back in must still pass time on them.
+TEST_F(ParticleTest, IdleSystemsComeBackToLife) {
+  ParticleSystem* ps = Add(w().CreateObject("Sparks"));
+  w().Step(0.25f);
+  ps->Emit(3);  // emitted while stopped: alive for a lifetime, then gone
+  w().Step(0.25f);
+  EXPECT_TRUE(ps->IsAlive());
+  w().Step(0.25f);
+  EXPECT_TRUE(ps->isStopped());
+
+  ps->Play();
+  w().Step(0.25f);
+  ps->Pause();
+  w().Step(0.25f);  // paused: left alone, with its particles
+  w().Step(0.25f);
+  ps->Stop();  // the last particles live on from here, and die
+  EXPECT_TRUE(ps->IsAlive());
+  w().Step(0.25f);
+  EXPECT_TRUE(ps->IsAlive());
+  w().Step(0.25f);
+  EXPECT_TRUE(ps->isStopped());
+
+  ps->Play();
+  w().Step(0.25f);
+  w().Step(0.25f);
+  EXPECT_FLOAT_EQ(ps->time(), 0.5f);
+}
+
 TEST_F(ParticleTest, PlayOnAwakeStartsWithTheFieldsSetAfterAdding) {
   auto* byDefault = w().CreateObject("Fire")->AddComponent<ParticleSystem>();
   byDefault->startDelay = 0.5f;
