@@ -1,6 +1,7 @@
 // Position, rotation and scale of a scene object, relative to its parent, and the hierarchy.
 #pragma once
 
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -14,20 +15,12 @@ enum class Space { World, Self };
 class Transform final : public Component {
  public:
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(const Vector3& p) {
-    localPosition_ = p;
-    Moved();
-  }
+  // Setting the value a transform already holds (to the bit) is no change: nothing is told.
+  void SetLocalPosition(const Vector3& p) { Set(localPosition_, p); }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(const Quaternion& q) {
-    localRotation_ = glm::normalize(q);
-    Moved();
-  }
+  void SetLocalRotation(const Quaternion& q) { Set(localRotation_, glm::normalize(q)); }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(const Vector3& s) {
-    localScale_ = s;
-    Moved();
-  }
+  void SetLocalScale(const Vector3& s) { Set(localScale_, s); }
 
   Vector3 position() const;
   void SetPosition(const Vector3& p);
@@ -86,6 +79,12 @@ class Transform final : public Component {
   friend class World;
   /// Tells the world this transform (and so its subtree) moved, when a module follows moves.
   void Moved();
+  template <class T>
+  void Set(T& field, const T& value) {
+    if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+    field = value;
+    Moved();
+  }
   uint64_t movedMark_ = 0;    // the world's move generation this transform was last noted in
   uint64_t watchedMark_ = 0;  // likewise for the watched moves; 0 while nobody watches it
   uint64_t changedAt_ = 0;    // the world's transform clock at the last change

@@ -384,7 +384,9 @@ TEST_F(LifecycleTest, UnchangedSinceSeesChangesAtAndAboveTheTransformOnly) {
       {"the parent moved", [](Tree& t) { t.a->Translate(Vector3(1, 0, 0)); }, false},
       {"the root turned", [](Tree& t) { t.root->Rotate(Vector3(0, 10, 0)); }, false},
       {"re-parented, pose kept", [](Tree& t) { t.b->SetParent(t.other); }, false},
-      {"set to the pose it had", [](Tree& t) { t.b->SetLocalPosition(t.b->localPosition()); }, false},
+      {"set to the pose it has", [](Tree& t) { t.b->SetLocalPosition(t.b->localPosition()); }, true},
+      {"turned to the rotation it has", [](Tree& t) { t.b->SetRotation(t.b->rotation()); }, true},
+      {"set to -0 from 0", [](Tree& t) { t.b->SetLocalPosition(Vector3(-0.f, 0, 0)); }, false},
   };
   for (const auto& c : cases) {
     world = std::make_unique<World>(1);
