@@ -8,6 +8,8 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 #include "engine/assets/SceneManager.h"
 #include "engine/core/GameObject.h"
@@ -330,13 +332,25 @@ int NavMesh::crowdAgentCount() const {
 }
 
 bool NavMesh::Place(AgentRecord& r, const Vector3& position) {
+  auto& last = r.lastSearch;
+  const bool sameSpot = last.build == buildCount_ && last.from == position && last.height == r.params.height;
+  // A stand-in put back on the spot it held keeps the wall outline the crowd found around it
+  // there, which the crowd would otherwise work out again, to the same result, on its next step.
+  // Detour forbids copying an outline, but it is plain arrays and counts: kept as bytes.
+  static_assert(std::is_standard_layout_v<dtLocalBoundary>);
+  alignas(dtLocalBoundary) unsigned char outline[sizeof(dtLocalBoundary)];
+  float outlineRange = -1;
+  if (r.standIn && sameSpot && crowd_ && r.crowdIndex >= 0) {
+    const dtCrowdAgent* held = crowd_->getAgent(r.crowdIndex);
+    std::memcpy(outline, &held->boundary, sizeof outline);
+    outlineRange = held->params.collisionQueryRange;
+  }
   Unplace(r);
   r.position = position;
   if (!crowd_ || !query_) return false;
-  auto& last = r.lastSearch;
   dtPolyRef ref = 0;
   float nearest[3];
-  if (last.build == buildCount_ && last.from == position && last.height == r.params.height) {
+  if (sameSpot) {
     ref = r.placedRef;
     dtVcopy(nearest, F(last.nearest));
   } else {
@@ -355,6 +369,11 @@ bool NavMesh::Place(AgentRecord& r, const Vector3& position) {
   if (crowd_->getAgent(idx)->state != DT_CROWDAGENT_STATE_WALKING) {
     crowd_->removeAgent(idx);
     return false;
+  }
+  if (dtCrowdAgent* ag = crowd_->getEditableAgent(idx); outlineRange == ag->params.collisionQueryRange) {
+    const float* centre = reinterpret_cast<const dtLocalBoundary*>(outline)->getCenter();
+    if (std::memcmp(centre, ag->npos, sizeof ag->npos) == 0)
+      std::memcpy(static_cast<void*>(&ag->boundary), outline, sizeof outline);
   }
   r.crowdIndex = idx;
   r.placedRef = ref;
