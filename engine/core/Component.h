@@ -36,7 +36,7 @@ class Component : public Object {
   ~Component() override;
 
   GameObject& gameObject() const { return *gameObject_; }
-  Transform& transform() const;
+  Transform& transform() const { return *transform_; }
   World& world() const;
   /// Name of the object this component is on.
   const std::string& name() const;
@@ -118,6 +118,7 @@ class Component : public Object {
   friend class GameObject;
   friend class World;
   GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;  // its object's, kept here: asked for all the time
   const TypeInfo* typeInfo_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;

@@ -77,6 +77,7 @@ bool GameObject::keptOnLoad() const { return transform_->root().gameObject().kee
 void GameObject::Attach(std::unique_ptr<Component> component, const TypeInfo* type) {
   Component* c = component.get();
   c->gameObject_ = this;
+  c->transform_ = transform_;
   c->typeInfo_ = type;
   components_.push_back(std::move(component));
   world_->RegisterComponent(*c);
