@@ -202,7 +202,9 @@ void World::FlushDestroys() {
       else if (auto* c = dynamic_cast<Component*>(o)) DestroyComponentNow(*c);
     }
   }
-  if (needsCompact_) Compact();
+  // The lists skip dead slots wherever they are walked, so they are swept only once a good part
+  // of them is dead, not at every frame in which anything died.
+  if (needsCompact_ && deadSlots_ * 8 >= components_.size()) Compact();
 }
 
 void World::DestroyImmediate(GameObject* object) {
@@ -241,6 +243,7 @@ void World::DestroyNow(GameObject& object) {
   for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
     GameObject* go = *it;
     go->transform_->children_.clear();
+    deadSlots_ += 1 + go->components_.size();
     objects_[go->worldIndex_].reset();
   }
   needsCompact_ = true;
@@ -261,6 +264,7 @@ void World::DestroyComponentNow(Component& c) {
       break;
     }
   }
+  ++deadSlots_;
   needsCompact_ = true;
 }
 
@@ -270,6 +274,7 @@ void World::Compact() {
   for (auto* list : {&components_, &guiListeners_, &fixedUpdaters_, &updaters_, &lateUpdaters_})
     list->erase(std::remove_if(list->begin(), list->end(), [](const Ref<Component>& r) { return !r; }), list->end());
   needsCompact_ = false;
+  deadSlots_ = 0;
 }
 
 void World::UnloadSceneObjects() {

@@ -295,6 +295,7 @@ class World {
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<Object>> destroyQueue_;
   bool needsCompact_ = false;
+  size_t deadSlots_ = 0;  // objects and components freed since the last sweep
 
   std::map<std::pair<double, uint64_t>, TimedCall> timers_;
   uint64_t timerSeq_ = 0;
