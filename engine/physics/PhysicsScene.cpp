@@ -170,6 +170,7 @@ void PhysicsScene::Add(Rigidbody& rb) {
   // Bullet's default would put slow bodies to sleep at 0.8 m/s; only near-rest should.
   b->body->setSleepingThresholds(0.05f, 0.05f);
   b->pose = WorldPose(rb.transform());
+  b->poseAt = world_.transformClock();
   b->body->setWorldTransform(ToBt(b->pose));
   b->body->setInterpolationWorldTransform(ToBt(b->pose));
   bodyById_[b->id] = b.get();
@@ -340,7 +341,10 @@ bool PhysicsScene::SyncBody(BodyEntry& b) {
   }
   if (b.inWorld) ApplyParameters(b, rb, false);
 
+  // Nothing on the way up changed since the pose was read: it is what it was.
+  if (t.UnchangedSince(b.poseAt)) return true;
   const Pose now = WorldPose(t);
+  b.poseAt = world_.transformClock();
   if (now == b.pose) return true;
   const float jump = math::Distance(now.position, b.pose.position);
   b.pose = now;
@@ -581,6 +585,7 @@ void PhysicsScene::Pull() {
     t.SetRotation(FromBt(xf.getRotation()));
     // Read back what the transform holds, so the next sync sees no move by the game.
     b->pose = WorldPose(t);
+    b->poseAt = world_.transformClock();
   }
 }
 

@@ -58,7 +58,8 @@ struct BodyEntry {
   float mass = -1, drag = -1, angularDrag = -1, dragStep = -1;
   bool kinematic = false, gravity = true;
   int constraints = -1;
-  Pose pose;  // the transform as last pushed or pulled
+  Pose pose;            // the transform as last pushed or pulled
+  uint64_t poseAt = 0;  // the transform clock when `pose` was read off the transform
 };
 
 /// Two colliders touching, lower instanceId first.
