@@ -333,32 +333,20 @@ int NavMesh::crowdAgentCount() const {
 
 bool NavMesh::Place(AgentRecord& r, const Vector3& position) {
   auto& last = r.lastSearch;
-  const bool sameSpot = last.build == buildCount_ && last.from == position && last.height == r.params.height;
-  // A stand-in put back on the spot it held keeps the wall outline the crowd found around it
-  // there, which the crowd would otherwise work out again, to the same result, on its next step.
-  // Detour forbids copying an outline, but it is plain arrays and counts: kept as bytes.
-  static_assert(std::is_standard_layout_v<dtLocalBoundary>);
-  alignas(dtLocalBoundary) unsigned char outline[sizeof(dtLocalBoundary)];
-  float outlineRange = -1;
-  if (r.standIn && sameSpot && crowd_ && r.crowdIndex >= 0) {
-    const dtCrowdAgent* held = crowd_->getAgent(r.crowdIndex);
-    std::memcpy(outline, &held->boundary, sizeof outline);
-    outlineRange = held->params.collisionQueryRange;
+  if (r.standIn && r.crowdIndex >= 0 && crowd_ && last.build == buildCount_ && last.from == position &&
+      last.height == r.params.height) {
+    PutBack(r);
+    return true;
   }
   Unplace(r);
   r.position = position;
   if (!crowd_ || !query_) return false;
+  last.build = -1;
+  const float ext[3] = {placementDistance, std::max(placementDistance, r.params.height), placementDistance};
+  dtQueryFilter filter;
   dtPolyRef ref = 0;
   float nearest[3];
-  if (sameSpot) {
-    ref = r.placedRef;
-    dtVcopy(nearest, F(last.nearest));
-  } else {
-    const float ext[3] = {placementDistance, std::max(placementDistance, r.params.height), placementDistance};
-    dtQueryFilter filter;
-    last.build = -1;
-    if (dtStatusFailed(query_->findNearestPoly(F(position), ext, &filter, &ref, nearest)) || !ref) return false;
-  }
+  if (dtStatusFailed(query_->findNearestPoly(F(position), ext, &filter, &ref, nearest)) || !ref) return false;
   const dtCrowdAgentParams cp = CrowdParams(r.params, r.standIn);
   const int idx = crowd_->addAgent(nearest, &cp);
   if (idx < 0) {
@@ -366,24 +354,41 @@ bool NavMesh::Place(AgentRecord& r, const Vector3& position) {
                                          " agents); further agents stay off the mesh");
     return false;
   }
-  if (crowd_->getAgent(idx)->state != DT_CROWDAGENT_STATE_WALKING) {
+  const dtCrowdAgent* ag = crowd_->getAgent(idx);
+  if (ag->state != DT_CROWDAGENT_STATE_WALKING) {
     crowd_->removeAgent(idx);
     return false;
-  }
-  if (dtCrowdAgent* ag = crowd_->getEditableAgent(idx); outlineRange == ag->params.collisionQueryRange) {
-    const float* centre = reinterpret_cast<const dtLocalBoundary*>(outline)->getCenter();
-    if (std::memcmp(centre, ag->npos, sizeof ag->npos) == 0)
-      std::memcpy(static_cast<void*>(&ag->boundary), outline, sizeof outline);
   }
   r.crowdIndex = idx;
   r.placedRef = ref;
   r.position = V(nearest);
-  last = {buildCount_, position, r.params.height, r.position};
+  last = {buildCount_, position, r.params.height, r.position, ag->corridor.getFirstPoly(), V(ag->npos)};
   if (NavMeshAgent* owner = r.owner.Get(); owner && owner->updatePosition) {
     owner->transform().SetPosition(r.position);
     r.lastApplied = r.position;
   }
   return true;
+}
+
+void NavMesh::PutBack(AgentRecord& r) {
+  const auto& last = r.lastSearch;
+  // The wall outline the crowd found around the spot is kept too: worked out again on its next
+  // step, it would come out the same. Detour forbids copying an outline, but it is plain arrays
+  // and counts, so it is kept as bytes.
+  static_assert(std::is_standard_layout_v<dtLocalBoundary>);
+  alignas(dtLocalBoundary) unsigned char outline[sizeof(dtLocalBoundary)];
+  const dtCrowdAgent* held = crowd_->getAgent(r.crowdIndex);
+  std::memcpy(outline, static_cast<const void*>(&held->boundary), sizeof outline);
+  const float range = held->params.collisionQueryRange;
+
+  const dtCrowdAgentParams cp = CrowdParams(r.params, r.standIn);
+  r.crowdIndex = ReAddAgent(*crowd_, r.crowdIndex, cp, last.addRef, F(last.addAt));
+  r.position = last.nearest;
+
+  dtCrowdAgent* ag = crowd_->getEditableAgent(r.crowdIndex);
+  const float* centre = reinterpret_cast<const dtLocalBoundary*>(outline)->getCenter();
+  if (range == cp.collisionQueryRange && std::memcmp(centre, ag->npos, sizeof ag->npos) == 0)
+    std::memcpy(static_cast<void*>(&ag->boundary), outline, sizeof outline);
 }
 
 void NavMesh::Unplace(AgentRecord& r) {

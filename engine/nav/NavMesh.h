@@ -149,12 +149,14 @@ class NavMesh final : public WorldModule {
     uint64_t placedRef = 0;
     float arrivedRemaining = 0;
     // The last placement's search: the same point and height on the same mesh find the same
-    // polygon, and a stand-in is put back on the same spot every frame something pushed it.
+    // polygon, and a stand-in is put back on its spot at the end of every frame.
     struct {
       int build = -1;
       Vector3 from{0};
       float height = 0;
-      Vector3 nearest{0};
+      Vector3 nearest{0};      // what the search found
+      uint64_t addRef = 0;     // and what the crowd's own search found for that, when adding
+      Vector3 addAt{0};
     } lastSearch;
   };
   struct ObstacleEntry {
@@ -173,6 +175,8 @@ class NavMesh final : public WorldModule {
   const dtCrowdAgent* CrowdAgent(const AgentRecord& r) const;
   bool Place(AgentRecord& r, const Vector3& position);
   void Unplace(AgentRecord& r);
+  /// A stand-in back on the spot of its last placement: re-added with that placement's answers.
+  void PutBack(AgentRecord& r);
   bool RequestTarget(AgentRecord& r);
   void ApplyParams(AgentRecord& r);
   void DropMesh();

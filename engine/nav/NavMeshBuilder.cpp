@@ -312,4 +312,30 @@ void SetSteeringQualities(dtCrowd& crowd) {
   }
 }
 
+int ReAddAgent(dtCrowd& crowd, int idx, const dtCrowdAgentParams& params, uint64_t ref, const float* at) {
+  crowd.removeAgent(idx);
+  // The first free slot, as an add takes: the one just freed or a lower one.
+  int slot = 0;
+  while (crowd.getAgent(slot)->active) ++slot;
+  crowd.updateAgentParameters(slot, &params);
+  // What an add sets, field by field, with its search's answer (tests/engine/nav holds the two
+  // side by side against the library).
+  dtCrowdAgent* ag = crowd.getEditableAgent(slot);
+  ag->corridor.reset(static_cast<dtPolyRef>(ref), at);
+  ag->boundary.reset();
+  ag->partial = false;
+  ag->topologyOptTime = 0;
+  ag->targetReplanTime = 0;
+  ag->nneis = 0;
+  dtVset(ag->dvel, 0, 0, 0);
+  dtVset(ag->nvel, 0, 0, 0);
+  dtVset(ag->vel, 0, 0, 0);
+  dtVcopy(ag->npos, at);
+  ag->desiredSpeed = 0;
+  ag->state = ref ? DT_CROWDAGENT_STATE_WALKING : DT_CROWDAGENT_STATE_INVALID;
+  ag->targetState = DT_CROWDAGENT_TARGET_NONE;
+  ag->active = true;
+  return slot;
+}
+
 }  // namespace engine

@@ -1,6 +1,7 @@
 // Builds a Detour navigation mesh with Recast from walkable quads and carved obstacle volumes.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 
 class dtCrowd;
 class dtNavMesh;
+struct dtCrowdAgentParams;
 
 namespace engine {
 
@@ -79,5 +81,11 @@ std::vector<Vector2> ConvexHullXZ(const std::vector<Vector3>& points);
 /// Gives a crowd the four steering qualities its agents choose from (0 to 3): more samples cost more
 /// but find gaps in a dense crowd.
 void SetSteeringQualities(dtCrowd& crowd);
+
+/// Takes agent `idx` out of `crowd` and adds it back with `params`, leaving the crowd as
+/// dtCrowd::removeAgent then dtCrowd::addAgent would, for a point whose placement search (the
+/// crowd's own, inside an add) finds polygon `ref` at `at`. That search is the dearest part of an
+/// add, and a stand-in put back on its spot every frame knows its answer. Returns the new index.
+int ReAddAgent(dtCrowd& crowd, int idx, const dtCrowdAgentParams& params, uint64_t ref, const float* at);
 
 }  // namespace engine
