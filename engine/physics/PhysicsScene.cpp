@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/physics/RaySegments.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace engine {
@@ -19,6 +20,9 @@ namespace {
 // Which kind of entry a Bullet object's user pointer holds.
 constexpr int kColliderObject = 0;
 constexpr int kBodyObject = 1;
+// How far from a surface a closed-form answer to a line of sight is trusted over Bullet's own
+// convex cast, whose tolerances are a millimetre or so.
+constexpr btScalar kSureBand = 0.05f;
 
 // A solid pair counts as touching up to this gap (m), so a resting body does not flicker
 // between enter and exit as the solver settles it.
@@ -684,14 +688,47 @@ struct NearestRay : btCollisionWorld::RayResultCallback {
   ColliderEntry* best = nullptr;
   btVector3 normal{0, 0, 0};
 
-  NearestRay(const PhysicsScene& s, int m, bool t, bool any) : scene(s), mask(m), triggers(t), anyHit(any) {
+  btVector3 from, to;
+
+  NearestRay(const PhysicsScene& s, int m, bool t, bool any, const btVector3& a, const btVector3& b)
+      : scene(s), mask(m), triggers(t), anyHit(any), from(a), to(b) {
     m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
   }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (o->getUserIndex() != kColliderObject) return true;  // a body: its children are sorted out below
+    if (o->getUserIndex() != kColliderObject) return anyHit ? !Settled(*o) : true;  // a body: children below
     const ColliderEntry* e = scene.Resolve(o, -1);
-    return e && PhysicsScene::Visible(*e, mask, triggers);
+    return e && PhysicsScene::Visible(*e, mask, triggers) && !(anyHit && Settled(*o));
+  }
+
+  // For a yes-or-no cast, the object's shapes the segment clearly misses or clearly meets are
+  // settled here in closed form: a sure meeting ends the cast, and Bullet's convex cast is asked
+  // only about the rest. True when nothing is left to ask about this object.
+  bool Settled(const btCollisionObject& o) const {
+    const btCollisionShape* shape = o.getCollisionShape();
+    const btTransform& at = o.getWorldTransform();
+    if (!shape->isCompound()) return Take(ClassifySegment(from, to, *shape, at, kSureBand), o, scene.Resolve(&o, -1));
+    const auto* compound = static_cast<const btCompoundShape*>(shape);
+    bool settled = true;
+    for (int i = 0; i < compound->getNumChildShapes(); ++i) {
+      const ColliderEntry* e = scene.Resolve(&o, i);
+      if (!e || !PhysicsScene::Visible(*e, mask, triggers)) continue;
+      const SegmentVerdict v =
+          ClassifySegment(from, to, *compound->getChildShape(i), at * compound->getChildTransform(i), kSureBand);
+      if (v == SegmentVerdict::Unsure) settled = false;
+      else if (Take(v, o, e)) return true;
+    }
+    return settled;
+  }
+  bool Take(SegmentVerdict v, const btCollisionObject& o, const ColliderEntry* e) const {
+    if (v == SegmentVerdict::Unsure) return false;
+    if (v == SegmentVerdict::Hit) {
+      auto& self = const_cast<NearestRay&>(*this);
+      self.m_closestHitFraction = 0;  // nothing further to look at
+      self.m_collisionObject = &o;
+      self.best = const_cast<ColliderEntry*>(e);
+    }
+    return true;
   }
   btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool normalInWorldSpace) override {
     ColliderEntry* e = scene.Resolve(r.m_collisionObject, r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1);
@@ -749,7 +786,7 @@ bool PhysicsScene::Raycast(const Vector3& origin, const Vector3& dir, float maxD
   const float length = std::min(maxDistance, reach);
   const btVector3 from = ToBt(origin);
   const btVector3 to = ToBt(origin + dir * length);
-  NearestRay cb(*this, layerMask, triggers, hit == nullptr);
+  NearestRay cb(*this, layerMask, triggers, hit == nullptr, from, to);
   dynamics_.rayTest(from, to, cb);
   if (!cb.best) return false;
   if (!hit) return true;

@@ -1,0 +1,23 @@
+// Sure answers for a line of sight against the simple convex shapes (sphere, capsule, box), worked
+// out in closed form, so the "anything in the way?" cast only asks Bullet's convex cast about
+// segments that pass close to a surface.
+#pragma once
+
+#include <LinearMath/btScalar.h>
+
+class btCollisionShape;
+class btTransform;
+class btVector3;
+
+namespace engine {
+
+enum class SegmentVerdict { Miss, Hit, Unsure };
+
+/// Whether the segment `from` -> `to` meets `shape` placed at `world`, as Bullet's convex ray cast
+/// answers it: Miss when it passes farther than `band` outside the shape, Hit when it starts
+/// farther than `band` outside and goes deeper than `band` in; Unsure near the surface, for a start
+/// inside or near it, and for any other shape or a scaled one.
+SegmentVerdict ClassifySegment(const btVector3& from, const btVector3& to, const btCollisionShape& shape,
+                               const btTransform& world, btScalar band);
+
+}  // namespace engine
