@@ -132,6 +132,7 @@ void GameModel::ComputeStartGold() {
 
 void GameModel::ReplaceUnitLists() {
   covers = {};
+  coverObjects = {};
   PlayerTroops = {};
   castleEnemyUnits = {};
   playerUnitObjects = {};

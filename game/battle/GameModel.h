@@ -60,6 +60,7 @@ class GameModel {
   // The unit lists exist, empty, from process start; ResetBattleState replaces each with a new
   // empty one. Entries are handles: a destroyed unit reads as missing.
   static inline std::vector<engine::Ref<CrouchCover>> covers;  ///< set-up cover points
+  static inline UnitObjectList coverObjects;                    ///< their objects, entry for entry
   static inline UnitList PlayerTroops;
   static inline UnitObjectList castleEnemyUnits;
   static inline UnitObjectList playerUnitObjects;

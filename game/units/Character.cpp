@@ -5,6 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "game/battle/UnitGrid.h"
 
 namespace game {
 
@@ -126,6 +127,30 @@ void Character::ActionRunningToOpponent() {
 }
 
 void Character::FindNearestCover() {
+  // The walk over the list (FindNearestCoverScan) keeps the current cover while it is within 2
+  // of the unit; failing that it ends on the earliest cover within 2, or failing that on the
+  // nearest, the earliest of equals: the grid answers just that.
+  if (UnitGrid::linearScan) {
+    FindNearestCoverScan();
+    return;
+  }
+  const auto& list = GameModel::coverObjects;
+  UnitGrid& grid = UnitGrid::Of(world());
+  const engine::Vector3 here = transform().position();
+  UnitGrid::Hit hit = grid.Nearest(list, here);
+  if (!hit.object) return;
+  if (CrouchCover* cur = _currentCrouchCover.Get(); cur && DistanceTo(cur->transform()) <= 2.f) return;
+  if (hit.distance <= 2.f) hit = grid.FirstWithin(list, here, 2.f, true);
+  CrouchCover* cover = hit.object->GetComponent<CrouchCover>();
+  if (!cover || GameModel::covers.size() != list.size()) {
+    FindNearestCoverScan();  // a cover taken off its object, or lists out of step: walk them
+    return;
+  }
+  _currentCrouchCover = cover;
+  currentCoverDistance = hit.distance;
+}
+
+void Character::FindNearestCoverScan() {
   float shortest = std::numeric_limits<float>::infinity();
   const engine::Vector3 here = transform().position();
   // Nothing in the loop touches the cover list.

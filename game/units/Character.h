@@ -26,6 +26,8 @@ class Character : public SoldierCore {
   void PickRunOffset();
   void EnableAgent();
   void FindNearestCover();
+  /// The same search as a walk over the cover list (what the grid must match).
+  void FindNearestCoverScan();
   /// Enemy side, and the castle to attack is the player's.
   void SetIsEnemy();
 

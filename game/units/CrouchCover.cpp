@@ -42,6 +42,7 @@ void CrouchCover::AssignCoverPoints() {
   CoverPointsTakenL.assign(CoverPointsL.size(), false);
   CoverPointsTakenR.assign(CoverPointsR.size(), false);
   GameModel::covers.push_back(this);
+  GameModel::coverObjects.emplace_back(&gameObject());
 }
 
 bool CrouchCover::CoverPointsAvailable() const {

@@ -298,6 +298,46 @@ TEST_F(CoverTest, SetUpSortsThePointsAndListsTheCoverAfterATenthOfASecond) {
   EXPECT_TRUE(c->CoverPointsAvailable());
 }
 
+// The cover search asks the unit grid; it must choose as the walk over the cover list does.
+TEST_F(CoverTest, NearestCoverIsChosenAsTheWalkChoosesIt) {
+  struct Case {
+    const char* what;
+    std::vector<float> coverXs;
+    float unitX;
+    int current;   // index of the cover held before the search, -1 for none
+    int expected;  // index chosen
+  };
+  const Case cases[] = {
+      {"the nearest", {30, 12, 50}, 10, -1, 1},
+      {"the earliest within 2, not the nearest", {11.5f, 10.5f, 40}, 10, -1, 0},
+      {"the earliest of two equally near", {14, 6, 30}, 10, -1, 0},
+      {"the one held, while within 2", {11.9f, 10.1f}, 10, 0, 0},
+      {"the one held is left once out of reach", {13, 10.5f, 9}, 10, 0, 1},
+      {"none within 2: the nearest", {20, 4, 17}, 10, -1, 1},
+  };
+  for (const auto& k : cases) {
+    GameModel::ResetBattleState();
+    std::vector<game::CrouchCover*> covers;
+    for (float x : k.coverXs) covers.push_back(Cover(x, {}));
+    Frames(10);
+    ASSERT_EQ(GameModel::covers.size(), k.coverXs.size()) << k.what;
+    game::Character* byGrid = nullptr;
+    game::Character* byWalk = nullptr;
+    for (game::Character** c : {&byGrid, &byWalk}) {
+      engine::GameObject* go = w().CreateObject("Searcher");
+      go->transform().SetPosition({k.unitX, 0, 0});
+      go->SetActive(false);  // only its search is wanted
+      *c = go->AddComponent<game::Character>();
+      if (k.current >= 0) (*c)->_currentCrouchCover = covers[static_cast<size_t>(k.current)];
+    }
+    byGrid->FindNearestCover();
+    byWalk->FindNearestCoverScan();
+    EXPECT_TRUE(byGrid->_currentCrouchCover == covers[static_cast<size_t>(k.expected)]) << k.what;
+    EXPECT_TRUE(byGrid->_currentCrouchCover == byWalk->_currentCrouchCover.Get()) << k.what;
+    EXPECT_EQ(byGrid->currentCoverDistance, byWalk->currentCoverDistance) << k.what;
+  }
+}
+
 TEST_F(CoverTest, APointComesFromTheReservedSideThenBesideTheCover) {
   struct Case {
     const char* what;
