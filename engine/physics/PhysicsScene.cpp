@@ -696,18 +696,20 @@ struct NearestRay : btCollisionWorld::RayResultCallback {
   }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (o->getUserIndex() != kColliderObject) return anyHit ? !Settled(*o) : true;  // a body: children below
+    if (o->getUserIndex() != kColliderObject) return anyHit ? !Settled(*o, nullptr) : true;  // a body: children below
     const ColliderEntry* e = scene.Resolve(o, -1);
-    return e && PhysicsScene::Visible(*e, mask, triggers) && !(anyHit && Settled(*o));
+    return e && PhysicsScene::Visible(*e, mask, triggers) && !(anyHit && Settled(*o, e));
   }
 
   // For a yes-or-no cast, the object's shapes the segment clearly misses or clearly meets are
   // settled here in closed form: a sure meeting ends the cast, and Bullet's convex cast is asked
-  // only about the rest. True when nothing is left to ask about this object.
-  bool Settled(const btCollisionObject& o) const {
+  // only about the rest. True when nothing is left to ask about this object. `own` is the entry
+  // of a collider's own object, null for a body (whose children are looked at one by one).
+  bool Settled(const btCollisionObject& o, const ColliderEntry* own) const {
     const btCollisionShape* shape = o.getCollisionShape();
     const btTransform& at = o.getWorldTransform();
-    if (!shape->isCompound()) return Take(ClassifySegment(from, to, *shape, at, kSureBand), o, scene.Resolve(&o, -1));
+    if (own) return Take(ClassifySegment(from, to, *shape, at, kSureBand), o, own);
+    if (!shape->isCompound()) return false;
     const auto* compound = static_cast<const btCompoundShape*>(shape);
     bool settled = true;
     for (int i = 0; i < compound->getNumChildShapes(); ++i) {

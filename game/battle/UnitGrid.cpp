@@ -222,6 +222,11 @@ UnitGrid::ListGrid& UnitGrid::Ready(const UnitObjectList& list) {
   return *g;
 }
 
+UnitGrid::Hit UnitGrid::FirstWithinElseNearest(const UnitObjectList& list, const engine::Vector3& from, float radius) {
+  const Hit nearest = Nearest(list, from);
+  return nearest.object && nearest.distance <= radius ? FirstWithin(list, from, radius, true) : nearest;
+}
+
 float UnitGrid::CellSize(const UnitObjectList& list) const {
   for (const auto& g : lists_)
     if (g->list == &list) return static_cast<float>(g->cell);

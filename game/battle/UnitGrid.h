@@ -50,6 +50,11 @@ class UnitGrid : public engine::WorldModule {
   Hit FirstWithin(const UnitObjectList& list, const engine::Vector3& from, float radius, bool inclusive,
                   const engine::GameObject* skip = nullptr);
 
+  /// What a walk picks that takes every nearer entry in list order until the one it holds is
+  /// within `radius`: the earliest entry within `radius` (inclusive), else the nearest (of equals,
+  /// the earliest). The target and cover searches settle on that.
+  Hit FirstWithinElseNearest(const UnitObjectList& list, const engine::Vector3& from, float radius);
+
   /// Cell edge the grid of `list` was last built with, in world units; 0 before its first search.
   float CellSize(const UnitObjectList& list) const;
 

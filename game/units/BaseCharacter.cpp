@@ -61,11 +61,9 @@ void BaseCharacter::NearestOpponentPass(const UnitObjectList& list) {
   // of one call with the last. The walk stops taking entries once its target is within 2, so that
   // last is the earliest entry within 2, else the nearest (of equals, the earliest).
   if (engine::Transform* cur = currentTarget.Get(); cur && DistanceTo(*cur) <= kKeepTargetDistance) return;
-  UnitGrid& grid = UnitGrid::Of(world());
-  const engine::Vector3 here = transform().position();
-  UnitGrid::Hit hit = grid.Nearest(list, here);
+  const UnitGrid::Hit hit =
+      UnitGrid::Of(world()).FirstWithinElseNearest(list, transform().position(), kKeepTargetDistance);
   if (!hit.object) return;
-  if (hit.distance <= kKeepTargetDistance) hit = grid.FirstWithin(list, here, kKeepTargetDistance, true);
   currentTarget = &hit.object->transform();
   currentTargetDistance = hit.distance;
   SetNewOpponent(&hit.object->transform());

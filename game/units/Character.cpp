@@ -134,13 +134,11 @@ void Character::FindNearestCover() {
     FindNearestCoverScan();
     return;
   }
-  const auto& list = GameModel::coverObjects;
-  UnitGrid& grid = UnitGrid::Of(world());
-  const engine::Vector3 here = transform().position();
-  UnitGrid::Hit hit = grid.Nearest(list, here);
-  if (!hit.object) return;
+  // Holding a cover within 2, the walk changes nothing, with or without covers to walk.
   if (CrouchCover* cur = _currentCrouchCover.Get(); cur && DistanceTo(cur->transform()) <= 2.f) return;
-  if (hit.distance <= 2.f) hit = grid.FirstWithin(list, here, 2.f, true);
+  const auto& list = GameModel::coverObjects;
+  const UnitGrid::Hit hit = UnitGrid::Of(world()).FirstWithinElseNearest(list, transform().position(), 2.f);
+  if (!hit.object) return;
   CrouchCover* cover = hit.object->GetComponent<CrouchCover>();
   if (!cover || GameModel::covers.size() != list.size()) {
     FindNearestCoverScan();  // a cover taken off its object, or lists out of step: walk them
