@@ -72,6 +72,21 @@ bool SegmentMeetsBox(D3 a, D3 b, D3 h) {
 
 bool Unit(const btVector3& s) { return s.x() == 1 && s.y() == 1 && s.z() == 1; }
 
+// A segment starting inside a sphere or capsule, whose core (a point or a segment) grown by the
+// radius is the shape: the convex cast meets the shape at once when the segment heads towards the
+// core (against the outward direction from `core`, the core's point nearest the start) and never
+// when it heads away. Sure when the start lies clear of both the core and the surface and the
+// heading is clearly one way or the other.
+SegmentVerdict FromInsideRounded(D3 a, D3 b, D3 core, double r, double w) {
+  const D3 out = a - core, dir = b - a;
+  const double d = std::sqrt(Dot(out, out)), length = std::sqrt(Dot(dir, dir));
+  if (!(d > w && d < r - w) || !(length > w)) return SegmentVerdict::Unsure;
+  const double heading = Dot(out, dir) / (d * length);
+  if (heading > 0.01) return SegmentVerdict::Miss;
+  if (heading < -0.01) return SegmentVerdict::Hit;
+  return SegmentVerdict::Unsure;
+}
+
 }  // namespace
 
 SegmentVerdict ClassifySegment(const btVector3& from, const btVector3& to, const btCollisionShape& shape,
@@ -89,7 +104,7 @@ SegmentVerdict ClassifySegment(const btVector3& from, const btVector3& to, const
       if (near > (r + w) * (r + w)) return SegmentVerdict::Miss;
       const double start = Dot(a, a);
       if (start > (r + w) * (r + w) && r > w && near < (r - w) * (r - w)) return SegmentVerdict::Hit;
-      return SegmentVerdict::Unsure;
+      return FromInsideRounded(a, b, c, r, w);
     }
     case CAPSULE_SHAPE_PROXYTYPE: {
       const auto& cap = static_cast<const btCapsuleShape&>(shape);
@@ -104,7 +119,8 @@ SegmentVerdict ClassifySegment(const btVector3& from, const btVector3& to, const
       if (near > (r + w) * (r + w)) return SegmentVerdict::Miss;
       const double start = SegmentSegmentSq(a, a, q0, q1);
       if (start > (r + w) * (r + w) && r > w && near < (r - w) * (r - w)) return SegmentVerdict::Hit;
-      return SegmentVerdict::Unsure;
+      const double along = std::clamp(Dot(a - q0, q1 - q0) / std::max(Dot(q1 - q0, q1 - q0), 1e-18), 0.0, 1.0);
+      return FromInsideRounded(a, b, q0 + (q1 - q0) * along, r, w);
     }
     case BOX_SHAPE_PROXYTYPE: {
       const auto& box = static_cast<const btBoxShape&>(shape);

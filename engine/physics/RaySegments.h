@@ -15,8 +15,10 @@ enum class SegmentVerdict { Miss, Hit, Unsure };
 
 /// Whether the segment `from` -> `to` meets `shape` placed at `world`, as Bullet's convex ray cast
 /// answers it: Miss when it passes farther than `band` outside the shape, Hit when it starts
-/// farther than `band` outside and goes deeper than `band` in; Unsure near the surface, for a start
-/// inside or near it, and for any other shape or a scaled one.
+/// farther than `band` outside and goes deeper than `band` in. From inside a sphere or capsule
+/// (more than `band` from its surface and its core), the cast answers by the heading alone: Hit
+/// towards the core, Miss away from it. Unsure near a surface, for a start inside a box, and for
+/// any other shape or a scaled one.
 SegmentVerdict ClassifySegment(const btVector3& from, const btVector3& to, const btCollisionShape& shape,
                                const btTransform& world, btScalar band);
 

@@ -2,6 +2,8 @@
 // the last step.
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "PhysicsFixture.h"
 
 namespace physics_test {
@@ -89,6 +91,61 @@ TEST_F(Queries, LinecastHitsNearestOnTheSegmentFromEitherEnd) {
   EXPECT_NEAR(hit.normal.z, 1, 1e-3f);
   EXPECT_NEAR(hit.distance, 4.5f, 1e-3f);
   EXPECT_FALSE(Physics::Linecast(Vector3(1), Vector3(1), hit));
+}
+
+// The yes-or-no line stops at the first meeting it finds and looks at nearer parts of the scene
+// first; on a crowded field it must answer exactly whether the nearest-hit line finds anything,
+// from inside units and crates as well as from the open.
+TEST_F(Queries, YesOrNoLineAgreesWithTheNearestHitOnACrowdedField) {
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> u(-1.f, 1.f);
+  std::vector<Vector3> starts;
+  for (int i = 0; i < 160; ++i) {
+    const Vector3 at(30 * u(rng), 1 + u(rng), 30 * u(rng));
+    starts.push_back(at + Vector3(0.1f * u(rng), 0.3f * u(rng), 0.1f * u(rng)));
+    const std::string name = "Thing" + std::to_string(i);
+    switch (i % 4) {
+      case 0: {  // a unit: a capsule on a kinematic body, some on the ignore-raycast layer
+        GameObject* go = Object(name, at);
+        auto* c = go->AddComponent<CapsuleCollider>();
+        c->radius = 0.4f;
+        c->height = 1.8f;
+        Body(c, true);
+        if (i % 8 == 0) go->layer = kIgnoreRaycastLayer;
+        break;
+      }
+      case 1:
+        Box(name, at, Vector3(1 + 2 * std::fabs(u(rng)), 1, 0.3f + std::fabs(u(rng))), i % 12 == 1)
+            ->transform()
+            .SetRotation(math::Euler(Vector3(0, 180 * u(rng), 0)));
+        break;
+      case 2:
+        Sphere(name, at, 0.2f + 0.5f * std::fabs(u(rng)), i % 10 == 2);
+        break;
+      default: {
+        auto* c = Object(name, at)->AddComponent<CapsuleCollider>();
+        c->direction = i % 3;
+        c->height = 3;
+        break;
+      }
+    }
+  }
+  Frames(1);
+  int hits = 0, total = 0;
+  for (const QueryTriggers triggers : {QueryTriggers::Collide, QueryTriggers::Ignore})
+    for (size_t i = 0; i < starts.size(); ++i)
+      for (int k = 0; k < 4; ++k) {
+        const Vector3 from = k == 0 ? starts[i] : Vector3(30 * u(rng), 3 * u(rng) + 1, 30 * u(rng));
+        const Vector3 to = starts[(i * 7 + static_cast<size_t>(k) * 13 + 1) % starts.size()] + Vector3(0, 5 * std::fabs(u(rng)), 0);
+        RaycastHit hit;
+        const bool nearest = Physics::Linecast(from, to, hit, kDefaultRaycastLayers, triggers);
+        ASSERT_EQ(Physics::Linecast(from, to, kDefaultRaycastLayers, triggers), nearest) << "segment " << i << "/" << k;
+        hits += nearest;
+        ++total;
+      }
+  // Both answers are common enough to mean something.
+  EXPECT_GT(hits, total / 5);
+  EXPECT_LT(hits, total * 4 / 5);
 }
 
 TEST_F(Queries, OverlapSphereByMaskAndTriggers) {

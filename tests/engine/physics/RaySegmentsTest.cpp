@@ -7,6 +7,7 @@
 
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 
+#include <cmath>
 #include <memory>
 #include <random>
 
@@ -78,10 +79,52 @@ TEST(RaySegments, SureAnswersAgreeWithBulletsConvexCast) {
   }
 }
 
-TEST(RaySegments, StartsInsideOrScaledShapesAreLeftToBullet) {
+// A unit's sight line starts inside its own capsule: from inside a sphere or capsule Bullet's cast
+// answers by the heading (towards the core: a hit at once; away: none), and so does the closed form.
+TEST(RaySegments, FromInsideRoundShapesTheHeadingDecidesAsBulletDoes) {
+  std::mt19937 rng(20261231);
+  std::uniform_real_distribution<float> u(-1.f, 1.f);
+  for (const ShapeCase& c : kShapes) {
+    std::unique_ptr<btCollisionShape> shape = c.make();
+    const int type = shape->getShapeType();
+    if (type != SPHERE_SHAPE_PROXYTYPE && type != CAPSULE_SHAPE_PROXYTYPE) continue;
+    SCOPED_TRACE(c.name);
+    btVector3 lo, hi;
+    shape->getAabb(btTransform::getIdentity(), lo, hi);
+    int inside = 0, sure = 0, hits = 0;
+    for (int pose = 0; pose < 8; ++pose) {
+      btTransform at(btQuaternion(btVector3(u(rng), u(rng), u(rng)).normalized(), u(rng) * 3.f),
+                     btVector3(400 * u(rng), 2 * u(rng), 300 * u(rng)));
+      for (int i = 0; i < 1500; ++i) {
+        const btVector3 a(hi.x() * u(rng), hi.y() * u(rng), hi.z() * u(rng));
+        btVector3 d(u(rng), u(rng), u(rng));
+        d *= 0.05f + 30.f * std::fabs(u(rng));
+        const btVector3 from = at * a, to = at * (a + d);
+        const SegmentVerdict v = ClassifySegment(from, to, *shape, at, 0.05f);
+        const bool bullet = BulletSaysHit(from, to, *shape, at);
+        inside += v != SegmentVerdict::Miss || bullet;  // the box corners lie outside
+        if (v == SegmentVerdict::Unsure) continue;
+        ++sure;
+        hits += bullet;
+        ASSERT_EQ(v == SegmentVerdict::Hit, bullet)
+            << "pose " << pose << " segment " << i << (v == SegmentVerdict::Hit ? ": said hit" : ": said miss");
+      }
+    }
+    EXPECT_GT(hits, 100);             // both answers occur
+    EXPECT_GT(sure, inside * 3 / 4);  // and most starts inside are settled
+  }
+}
+
+TEST(RaySegments, StartsInsideBoxesOrScaledShapesAreLeftToBullet) {
   btSphereShape ball(1.f);
   const btTransform at = btTransform::getIdentity();
-  EXPECT_EQ(ClassifySegment({0, 0, 0}, {5, 0, 0}, ball, at, 0.05f), SegmentVerdict::Unsure);
+  EXPECT_EQ(ClassifySegment({0, 0, 0}, {5, 0, 0}, ball, at, 0.05f), SegmentVerdict::Unsure);  // on the core
+  EXPECT_EQ(ClassifySegment({0.5f, 0, 0}, {5, 0, 0}, ball, at, 0.05f), SegmentVerdict::Miss);
+  EXPECT_EQ(ClassifySegment({0.5f, 0, 0}, {-5, 0, 0}, ball, at, 0.05f), SegmentVerdict::Hit);
+  EXPECT_EQ(ClassifySegment({0.5f, 0, 0}, {0.5f, 5, 0}, ball, at, 0.05f), SegmentVerdict::Unsure);  // square to it
+  EXPECT_EQ(ClassifySegment({0.98f, 0, 0}, {-5, 0, 0}, ball, at, 0.05f), SegmentVerdict::Unsure);   // at the surface
+  btBoxShape crate(btVector3(1, 1, 1));
+  EXPECT_EQ(ClassifySegment({0.5f, 0, 0}, {5, 0, 0}, crate, at, 0.05f), SegmentVerdict::Unsure);
   EXPECT_EQ(ClassifySegment({-5, 0, 0}, {5, 0, 0}, ball, at, 0.05f), SegmentVerdict::Hit);
   EXPECT_EQ(ClassifySegment({-5, 2, 0}, {5, 2, 0}, ball, at, 0.05f), SegmentVerdict::Miss);
   EXPECT_EQ(ClassifySegment({-5, 1.01f, 0}, {5, 1.01f, 0}, ball, at, 0.05f), SegmentVerdict::Unsure);
