@@ -696,27 +696,38 @@ struct NearestRay : btCollisionWorld::RayResultCallback {
   }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (o->getUserIndex() != kColliderObject) return anyHit ? !Settled(*o, nullptr) : true;  // a body: children below
+    if (o->getUserIndex() != kColliderObject) return anyHit ? !Settled(*o) : true;  // a body: children below
+    if (anyHit) return !Settled(*o);
     const ColliderEntry* e = scene.Resolve(o, -1);
-    return e && PhysicsScene::Visible(*e, mask, triggers) && !(anyHit && Settled(*o, e));
+    return e && PhysicsScene::Visible(*e, mask, triggers);
   }
 
   // For a yes-or-no cast, the object's shapes the segment clearly misses or clearly meets are
   // settled here in closed form: a sure meeting ends the cast, and Bullet's convex cast is asked
-  // only about the rest. True when nothing is left to ask about this object. `own` is the entry
-  // of a collider's own object, null for a body (whose children are looked at one by one).
-  bool Settled(const btCollisionObject& o, const ColliderEntry* own) const {
+  // only about the rest. True when nothing is left to ask about this object. A shape the segment
+  // clearly misses is settled before its collider is looked up, which most are.
+  bool Settled(const btCollisionObject& o) const {
     const btCollisionShape* shape = o.getCollisionShape();
     const btTransform& at = o.getWorldTransform();
-    if (own) return Take(ClassifySegment(from, to, *shape, at, kSureBand), o, own);
+    const auto visible = [&](int child) -> const ColliderEntry* {
+      const ColliderEntry* e = scene.Resolve(&o, child);
+      return e && PhysicsScene::Visible(*e, mask, triggers) ? e : nullptr;
+    };
+    if (o.getUserIndex() == kColliderObject) {
+      const SegmentVerdict v = ClassifySegment(from, to, *shape, at, kSureBand);
+      if (v == SegmentVerdict::Miss) return true;
+      const ColliderEntry* e = visible(-1);
+      return !e || Take(v, o, e);
+    }
     if (!shape->isCompound()) return false;
     const auto* compound = static_cast<const btCompoundShape*>(shape);
     bool settled = true;
     for (int i = 0; i < compound->getNumChildShapes(); ++i) {
-      const ColliderEntry* e = scene.Resolve(&o, i);
-      if (!e || !PhysicsScene::Visible(*e, mask, triggers)) continue;
       const SegmentVerdict v =
           ClassifySegment(from, to, *compound->getChildShape(i), at * compound->getChildTransform(i), kSureBand);
+      if (v == SegmentVerdict::Miss) continue;
+      const ColliderEntry* e = visible(i);
+      if (!e) continue;
       if (v == SegmentVerdict::Unsure) settled = false;
       else if (Take(v, o, e)) return true;
     }

@@ -190,8 +190,10 @@ struct UnitGrid::ListGrid {
     }
     // A new parent moves it from now on.
     WatchAncestors(world, t);
-    // Many units out of the cells: a fresh build fits the cells around them again.
-    if (loose.size() > 32 + entries.size() / 8) stale = true;
+    // Every search looks at every unit out of the cells, and searches come by the army's
+    // hundred in a decision frame: past a few, a fresh build (one pass over the list) fits the
+    // cells around them again.
+    if (loose.size() > 8 + entries.size() / 128) stale = true;
   }
 };
 
