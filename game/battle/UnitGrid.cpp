@@ -52,7 +52,14 @@ struct UnitGrid::ListGrid {
     engine::Ref<engine::GameObject> ref;
     int cell = kGone;
     int nextSame = -1;  // the next entry of the same unit, when a list holds it twice
+    engine::Vector3 at{};  // where it stands, as of the last move heard: what its transform gives now
   };
+
+  // Where an entry's unit stands now. Every move of a unit or of a parent above it is heard before
+  // a search, so the place kept is the transform's own answer; a unit of another world is asked.
+  static engine::Vector3 Place(const Entry& en, engine::GameObject& go) {
+    return en.cell == kForeign ? go.transform().position() : en.at;
+  }
 
   const UnitObjectList* list = nullptr;
   UnitObjectList mirror;                          // the list as built: any edit since shows as a difference
@@ -129,7 +136,7 @@ struct UnitGrid::ListGrid {
       }
       world.WatchMoves(t);
       WatchAncestors(world, t);
-      at[e] = t.position();
+      at[e] = en.at = t.position();
       en.cell = kLoose;
       if (!Finite(at[e])) continue;
       minX = std::min(minX, double{at[e].x});
@@ -181,6 +188,7 @@ struct UnitGrid::ListGrid {
     const engine::Vector3 p = t.position();
     for (int e = found->second; e >= 0; e = entries[static_cast<size_t>(e)].nextSame) {
       Entry& en = entries[static_cast<size_t>(e)];
+      en.at = p;
       const int c = CellOf(p);
       if (c == en.cell) continue;
       Unplace(e, en.cell);
@@ -242,9 +250,10 @@ UnitGrid::Hit UnitGrid::FirstWithin(const UnitObjectList& list, const engine::Ve
   int best = INT_MAX;
   auto consider = [&](int e) {
     if (e >= best) return;
-    engine::GameObject* go = g.entries[static_cast<size_t>(e)].ref.Get();
+    const ListGrid::Entry& en = g.entries[static_cast<size_t>(e)];
+    engine::GameObject* go = en.ref.Get();
     if (!go || go == skip) return;
-    const float d = engine::math::Distance(from, go->transform().position());
+    const float d = engine::math::Distance(from, ListGrid::Place(en, *go));
     if (inclusive ? d <= radius : d < radius) {
       best = e;
       hit = {go, d};
@@ -271,9 +280,10 @@ UnitGrid::Hit UnitGrid::Nearest(const UnitObjectList& list, const engine::Vector
   Hit hit;
   int best = INT_MAX;
   auto consider = [&](int e) {
-    engine::GameObject* go = g.entries[static_cast<size_t>(e)].ref.Get();
+    const ListGrid::Entry& en = g.entries[static_cast<size_t>(e)];
+    engine::GameObject* go = en.ref.Get();
     if (!go) return;
-    const float d = engine::math::Distance(from, go->transform().position());
+    const float d = engine::math::Distance(from, ListGrid::Place(en, *go));
     if (!(d > above && d < below)) return;
     if (d < hit.distance || (d == hit.distance && e < best)) {
       best = e;

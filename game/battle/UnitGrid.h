@@ -17,9 +17,10 @@
 namespace game {
 
 /// Owned by the world (World::Module). Distances are engine::math::Distance between the search
-/// point and an entry's position, read at the time of the search, so units that moved since the
-/// grid was built are found where they are. An entry whose object is gone is skipped, as a walk
-/// over the list skips it.
+/// point and an entry's position as its transform gives it at the time of the search, so units that
+/// moved since the grid was built are found where they are (the grid hears every move of a unit and
+/// of the parents above it before a search, and keeps the place each move left). An entry whose
+/// object is gone is skipped, as a walk over the list skips it.
 class UnitGrid : public engine::WorldModule {
  public:
   explicit UnitGrid(engine::World& world);
