@@ -128,6 +128,7 @@ bool NavMesh::Build() {
   DropMesh();
   mesh_ = std::move(result.mesh);
   polygonCount_ = result.polygonCount;
+  maxClimb_ = MaxWalkableClimb(*mesh_);
 
   query_.reset(dtAllocNavMeshQuery());
   crowd_.reset(dtAllocCrowd());
@@ -234,7 +235,7 @@ bool NavMesh::SamplePosition(const Vector3& point, float maxDistance, NavMeshHit
   dtQueryFilter filter;
   dtPolyRef ref = 0;
   float nearest[3];
-  if (dtStatusFailed(query_->findNearestPoly(F(point), ext, &filter, &ref, nearest)) || !ref) return false;
+  if (dtStatusFailed(FindNearestPoly(*query_, maxClimb_, F(point), ext, filter, &ref, nearest)) || !ref) return false;
   const Vector3 p = V(nearest);
   const float d = math::Distance(p, point);
   if (d > maxDistance) return false;
@@ -252,8 +253,8 @@ bool NavMesh::CalculatePath(const Vector3& from, const Vector3& to, NavMeshPath&
   dtQueryFilter filter;
   dtPolyRef startRef = 0, endRef = 0;
   float start[3], end[3];
-  query_->findNearestPoly(F(from), ext, &filter, &startRef, start);
-  query_->findNearestPoly(F(to), ext, &filter, &endRef, end);
+  FindNearestPoly(*query_, maxClimb_, F(from), ext, filter, &startRef, start);
+  FindNearestPoly(*query_, maxClimb_, F(to), ext, filter, &endRef, end);
   if (!startRef || !endRef) return false;
   std::vector<dtPolyRef> polys(kMaxPath);
   int npolys = 0;
@@ -282,7 +283,7 @@ bool NavMesh::Raycast(const Vector3& from, const Vector3& to, NavMeshHit& hit) c
   dtQueryFilter filter;
   dtPolyRef startRef = 0;
   float start[3];
-  if (dtStatusFailed(query_->findNearestPoly(F(from), ext, &filter, &startRef, start)) || !startRef) {
+  if (dtStatusFailed(FindNearestPoly(*query_, maxClimb_, F(from), ext, filter, &startRef, start)) || !startRef) {
     hit.hit = true;  // starting off the mesh blocks at once
     hit.position = from;
     return true;
@@ -346,7 +347,7 @@ bool NavMesh::Place(AgentRecord& r, const Vector3& position) {
   dtQueryFilter filter;
   dtPolyRef ref = 0;
   float nearest[3];
-  if (dtStatusFailed(query_->findNearestPoly(F(position), ext, &filter, &ref, nearest)) || !ref) return false;
+  if (dtStatusFailed(FindNearestPoly(*query_, maxClimb_, F(position), ext, filter, &ref, nearest)) || !ref) return false;
   const dtCrowdAgentParams cp = CrowdParams(r.params, r.standIn);
   const int idx = crowd_->addAgent(nearest, &cp);
   if (idx < 0) {
@@ -402,7 +403,7 @@ bool NavMesh::RequestTarget(AgentRecord& r) {
   dtQueryFilter filter;
   dtPolyRef ref = 0;
   float nearest[3];
-  if (dtStatusFailed(query_->findNearestPoly(F(r.target), ext, &filter, &ref, nearest)) || !ref) return false;
+  if (dtStatusFailed(FindNearestPoly(*query_, maxClimb_, F(r.target), ext, filter, &ref, nearest)) || !ref) return false;
   if (!crowd_->requestMoveTarget(r.crowdIndex, ref, nearest)) return false;
   r.target = V(nearest);
   r.hasTarget = true;

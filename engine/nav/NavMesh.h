@@ -187,6 +187,7 @@ class NavMesh final : public WorldModule {
   World& world_;
   DetourMeshPtr mesh_;
   std::unique_ptr<dtNavMeshQuery, void (*)(dtNavMeshQuery*)> query_;
+  float maxClimb_ = 0;  // of the mesh's tiles
   std::unique_ptr<dtCrowd, void (*)(dtCrowd*)> crowd_;
   std::vector<AgentRecord> records_;
   std::vector<uint32_t> freeRecords_;

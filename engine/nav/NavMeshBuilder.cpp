@@ -5,11 +5,13 @@
 #include <DetourCrowd.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
+#include <DetourNavMeshQuery.h>
 #include <Recast.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 
@@ -336,6 +338,50 @@ int ReAddAgent(dtCrowd& crowd, int idx, const dtCrowdAgentParams& params, uint64
   ag->targetState = DT_CROWDAGENT_TARGET_NONE;
   ag->active = true;
   return slot;
+}
+
+float MaxWalkableClimb(const dtNavMesh& mesh) {
+  float climb = 0;
+  for (int i = 0; i < mesh.getMaxTiles(); ++i)
+    if (const dtMeshTile* t = mesh.getTile(i); t && t->header) climb = std::max(climb, t->header->walkableClimb);
+  return climb;
+}
+
+unsigned int FindNearestPoly(const dtNavMeshQuery& query, float maxClimb, const float* center, const float* halfExtents,
+                             const dtQueryFilter& filter, unsigned int* ref, float* nearest) {
+  static_assert(std::is_same_v<dtPolyRef, unsigned int>);
+  constexpr float kNear = 2;
+  if (ref && nearest && center && halfExtents && dtVisfinite(center) &&
+      (halfExtents[0] > kNear || halfExtents[1] > kNear || halfExtents[2] > kNear)) {
+    const float small[3] = {std::min(halfExtents[0], kNear), std::min(halfExtents[1], kNear),
+                            std::min(halfExtents[2], kNear)};
+    dtPolyRef found = 0;
+    float at[3];
+    bool over = false;
+    if (dtStatusSucceed(query.findNearestPoly(center, small, &filter, &found, at, &over)) && found) {
+      // The query's measure of what it found: straight distance, or for a point above or below
+      // the polygon the height beyond the tile's climb.
+      const dtMeshTile* tile = nullptr;
+      const dtPoly* poly = nullptr;
+      query.getAttachedNavMesh()->getTileAndPolyByRefUnsafe(found, &tile, &poly);
+      float d = dtVdistSqr(center, at);
+      if (over) {
+        const float above = std::fabs(center[1] - at[1]) - tile->header->walkableClimb;
+        d = above > 0 ? above * above : 0;
+      }
+      // A polygon outside the small box has its nearest point outside it: farther than the box
+      // across, or (straight above or below) higher than the box less the climb. With room for
+      // rounding.
+      const float high = small[1] - maxClimb;
+      const float outside = std::min({small[0] * small[0], small[2] * small[2], high > 0 ? high * high : 0.f});
+      if (d < 0.9f * outside - 1e-4f) {
+        *ref = found;
+        dtVcopy(nearest, at);
+        return DT_SUCCESS;
+      }
+    }
+  }
+  return query.findNearestPoly(center, halfExtents, &filter, ref, nearest);
 }
 
 }  // namespace engine

@@ -9,6 +9,8 @@
 #include "engine/core/Math.h"
 
 class dtCrowd;
+class dtNavMeshQuery;
+class dtQueryFilter;
 class dtNavMesh;
 struct dtCrowdAgentParams;
 
@@ -81,6 +83,18 @@ std::vector<Vector2> ConvexHullXZ(const std::vector<Vector3>& points);
 /// Gives a crowd the four steering qualities its agents choose from (0 to 3): more samples cost more
 /// but find gaps in a dense crowd.
 void SetSteeringQualities(dtCrowd& crowd);
+
+/// The highest walkable climb of `mesh`'s tiles (world units).
+float MaxWalkableClimb(const dtNavMesh& mesh);
+
+/// dtNavMeshQuery::findNearestPoly over the box of `halfExtents` around `center`, with exactly its
+/// answer (polygon, point and status), asked of a box of at most 2 units first: when what that
+/// finds is nearer (by the query's own measure) than anything outside the small box can be, it is
+/// the answer over the large box too, as the small box's polygons are the large box's, in its
+/// order. `maxClimb` is the mesh's MaxWalkableClimb. A destination on the mesh is the common case,
+/// and a large box holds many polygons each measured.
+unsigned int FindNearestPoly(const dtNavMeshQuery& query, float maxClimb, const float* center, const float* halfExtents,
+                             const dtQueryFilter& filter, unsigned int* ref, float* nearest);
 
 /// Takes agent `idx` out of `crowd` and adds it back with `params`, leaving the crowd as
 /// dtCrowd::removeAgent then dtCrowd::addAgent would, for a point whose placement search (the
