@@ -136,19 +136,41 @@ void PhysicsScene::Add(Collider& c) {
   e->id = c.instanceId();
   e->objectId = c.gameObject().instanceId();
   e->seq = nextSeq_++;
+  e->objectSlot = c.gameObject().handleIndex();
   colliderById_[e->id] = e.get();
-  collidersByObject_[e->objectId].push_back(e.get());
+  collidersByObject_.Insert(c.gameObject(), e.get());
   pending_.push_back(Ref<Transform>(&c.transform()));
   colliders_.push_back(std::move(e));
 }
 
 void PhysicsScene::Forget(ColliderEntry* e) {
   colliderById_.erase(e->id);
-  auto it = collidersByObject_.find(e->objectId);
-  if (it == collidersByObject_.end()) return;
+  collidersByObject_.Erase(e);
+}
+
+void ObjectColliders::Insert(const GameObject& go, ColliderEntry* e) {
+  byObject_[go.instanceId()].push_back(e);
+  const uint32_t slot = go.handleIndex();
+  if (slot >= atSlot_.size()) atSlot_.resize(slot + 1, 0);
+  ++atSlot_[slot];
+}
+
+const std::vector<ColliderEntry*>* ObjectColliders::Find(const GameObject& go) const {
+  const uint32_t slot = go.handleIndex();
+  if (slot >= atSlot_.size() || atSlot_[slot] == 0) return nullptr;
+  auto it = byObject_.find(go.instanceId());
+  return it == byObject_.end() ? nullptr : &it->second;
+}
+
+void ObjectColliders::Erase(ColliderEntry* e) {
+  auto it = byObject_.find(e->objectId);
+  if (it == byObject_.end()) return;
   auto& list = it->second;
-  list.erase(std::remove(list.begin(), list.end(), e), list.end());
-  if (list.empty()) collidersByObject_.erase(it);
+  const auto at = std::find(list.begin(), list.end(), e);
+  if (at == list.end()) return;
+  list.erase(at);
+  --atSlot_[e->objectSlot];
+  if (list.empty()) byObject_.erase(it);
 }
 
 void PhysicsScene::Remove(Collider& c) {
@@ -261,14 +283,14 @@ namespace {
 
 // Every collider at and under `root`.
 template <typename Visit>
-void ForSubtree(const Transform& root, const std::unordered_map<uint64_t, std::vector<ColliderEntry*>>& byObject,
-                std::vector<const Transform*>& stack, Visit&& visit) {
+void ForSubtree(const Transform& root, const ObjectColliders& byObject, std::vector<const Transform*>& stack,
+                Visit&& visit) {
   stack.push_back(&root);
   while (!stack.empty()) {
     const Transform* n = stack.back();
     stack.pop_back();
-    if (auto it = byObject.find(n->gameObject().instanceId()); it != byObject.end())
-      for (ColliderEntry* e : it->second) visit(e);
+    if (const auto* list = byObject.Find(n->gameObject()))
+      for (ColliderEntry* e : *list) visit(e);
     stack.insert(stack.end(), n->children().begin(), n->children().end());
   }
 }

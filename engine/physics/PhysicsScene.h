@@ -31,6 +31,7 @@ struct ColliderEntry {
   Ref<Collider> collider;
   uint64_t id = 0;        // the collider's instanceId
   uint64_t objectId = 0;  // its object's instanceId
+  uint32_t objectSlot = 0;  // its object's handle slot
   uint64_t seq = 0;       // registration order
   BodyEntry* body = nullptr;
   uint64_t chainKey = 0;  // the parent chain the attachment was found for
@@ -43,6 +44,20 @@ struct ColliderEntry {
   std::unique_ptr<btCollisionObject> object;  // own object: static colliders and triggers
   int childIndex = -1;                        // in the body's compound when solid on a body
   Pose pose;                                  // last pushed: world pose, or pose in the body
+};
+
+/// Colliders by their object. Every transform under a moved one is looked up, and most hold no
+/// collider: a count per handle slot answers those without hashing.
+class ObjectColliders {
+ public:
+  void Insert(const GameObject& go, ColliderEntry* e);
+  void Erase(ColliderEntry* e);
+  /// The object's colliders, or null for none.
+  const std::vector<ColliderEntry*>* Find(const GameObject& go) const;
+
+ private:
+  std::unordered_map<uint64_t, std::vector<ColliderEntry*>> byObject_;  // by object instanceId
+  std::vector<uint32_t> atSlot_;  // entries whose object holds (or held) each handle slot
 };
 
 struct BodyEntry {
@@ -159,7 +174,7 @@ class PhysicsScene {
 
   std::vector<std::unique_ptr<ColliderEntry>> colliders_;  // registration order
   std::unordered_map<uint64_t, ColliderEntry*> colliderById_;
-  std::unordered_map<uint64_t, std::vector<ColliderEntry*>> collidersByObject_;  // by object instanceId
+  ObjectColliders collidersByObject_;
   uint64_t nextSeq_ = 0;
   std::vector<Ref<Transform>> pending_;  // objects whose colliders need a look though nothing moved
   std::vector<Ref<Transform>> reattach_;  // objects whose body came or went (pending as well)

@@ -217,6 +217,29 @@ TEST_F(Queries, SeeMovesThroughParentsReparentingAndBodiesComingAndGoing) {
   EXPECT_EQ(first().collider, late);
 }
 
+// Colliders are found under a moved transform by their object's handle slot first; objects come
+// and go in the slots others left.
+TEST_F(Queries, MovesAreSeenForObjectsInRecycledSlots) {
+  Frames(1);
+  const Ray ray{Vector3(0), Vector3(0, 0, 1)};
+  for (int round = 0; round < 4; ++round) {
+    SCOPED_TRACE(round);
+    GameObject* holder = Object("Holder", Vector3(10, 0, 0));
+    GameObject* post = Object("Post", Vector3(10, 0, 1 + round * 0.5f), &holder->transform());
+    post->AddComponent<BoxCollider>();
+    if (round % 2) post->AddComponent<SphereCollider>();  // two on one object
+    Frames(1);
+    holder->transform().SetPosition(Vector3(0));  // brings the post onto the ray
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast(ray, hit, kFar, kDefaultRaycastLayers, QueryTriggers::Ignore));
+    EXPECT_EQ(hit.gameObject(), post);
+    EXPECT_NEAR(hit.distance, 0.5f + round * 0.5f, 1e-3f);
+    w().DestroyImmediate(holder);
+    ASSERT_TRUE(Physics::Raycast(ray, hit, kFar, kDefaultRaycastLayers, QueryTriggers::Ignore));
+    EXPECT_EQ(hit.gameObject()->name, "Wall");
+  }
+}
+
 TEST_F(Queries, ColliderFieldsChangedByTheGameTakeEffectAtTheNextSync) {
   Frames(1);
   auto* wall = w().Find("Wall")->GetComponent<BoxCollider>();
