@@ -8,14 +8,9 @@ uint32_t freeHead = 0;
 size_t liveCount = 0;
 }  // namespace
 
-std::vector<Handles::Slot>& Handles::Slots() {
-  // Slot 0 is the empty handle.
-  static std::vector<Slot> slots(1);
-  return slots;
-}
-
 void Handles::Acquire(Object* o, uint32_t& index, uint32_t& generation) {
-  auto& slots = Slots();
+  auto& slots = slots_;
+  if (slots.empty()) slots.emplace_back();
   if (freeHead != 0) {
     index = freeHead;
     freeHead = slots[index].nextFree;
@@ -29,7 +24,7 @@ void Handles::Acquire(Object* o, uint32_t& index, uint32_t& generation) {
 }
 
 void Handles::Release(uint32_t index) {
-  auto& slots = Slots();
+  auto& slots = slots_;
   Slot& s = slots[index];
   s.object = nullptr;
   // Generation 0 is never handed out, so an empty Ref can never match a slot.

@@ -33,9 +33,8 @@ class Object {
 class Handles {
  public:
   static Object* Lookup(uint32_t index, uint32_t generation) {
-    auto& slots = Slots();
-    if (index == 0 || index >= slots.size()) return nullptr;
-    const Slot& s = slots[index];
+    if (index == 0 || index >= slots_.size()) return nullptr;
+    const Slot& s = slots_[index];
     return s.generation == generation ? s.object : nullptr;
   }
   static size_t LiveCount();
@@ -47,7 +46,9 @@ class Handles {
     uint32_t generation = 1;
     uint32_t nextFree = 0;
   };
-  static std::vector<Slot>& Slots();
+  // Slot 0 is the empty handle, put in with the first object. Empty, the table needs no
+  // initializer to run, so objects made while other files' statics start find it ready.
+  static inline std::vector<Slot> slots_;
   static void Acquire(Object* o, uint32_t& index, uint32_t& generation);
   static void Release(uint32_t index);
 };
