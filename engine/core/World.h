@@ -220,10 +220,13 @@ class World {
   /// From now on, the world notes every transform whose position, rotation, scale or parent changes
   /// (each once until taken), so a module that mirrors the scene (physics) visits only what moved.
   void FollowMoves() { followMoves_ = true; }
-  /// The transforms noted since the last call, in the order they first moved; their subtrees moved too.
-  std::vector<Ref<Transform>> TakeMoved() {
+  /// The transforms noted since the last call, in the order they first moved; their subtrees moved
+  /// too. They go into `into`, cleared first, whose storage the world keeps for the next moves: a
+  /// caller that takes often keeps one vector and allocates nothing.
+  void TakeMoved(std::vector<Ref<Transform>>& into) {
     ++movedGeneration_;
-    return std::exchange(moved_, {});
+    into.clear();
+    std::swap(into, moved_);
   }
   /// Whether the last TakeMoved held `t` (a move of `t` itself, not of an ancestor).
   bool TakenAsMoved(const Transform& t) const;
@@ -234,10 +237,12 @@ class World {
   /// until taken) apart from FollowMoves, for the single module that mirrors chosen objects (the
   /// game's unit index). A move of an ancestor is noted for the ancestor only: watch it too.
   void WatchMoves(Transform& t);
-  /// The watched transforms noted since the last call, in the order they first moved.
-  std::vector<Ref<Transform>> TakeWatchedMoves() {
+  /// The watched transforms noted since the last call, in the order they first moved, into `into`
+  /// as TakeMoved does.
+  void TakeWatchedMoves(std::vector<Ref<Transform>>& into) {
     ++watchedGeneration_;
-    return std::exchange(watchedMoved_, {});
+    into.clear();
+    std::swap(into, watchedMoved_);
   }
   /// Whether a watched transform moved since the last TakeWatchedMoves.
   bool AnyWatchedMoved() const { return !watchedMoved_.empty(); }

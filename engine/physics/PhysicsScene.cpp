@@ -273,7 +273,8 @@ void PhysicsScene::SyncMoved(bool shapes) {
   for (auto& b : bodies_) dead |= !SyncBody(*b);
   if (dead) DropDead();
   MarkReattach();
-  SyncColliders(world_.TakeMoved(), shapes);
+  world_.TakeMoved(moved_);
+  SyncColliders(moved_, shapes);
   for (auto& b : bodies_)
     if (b->compoundDirty) RebuildBody(*b, *b->rb.Get());
   retired_.clear();
@@ -316,7 +317,7 @@ bool PhysicsScene::NeedsVisit(const ColliderEntry& e, bool shapes) const {
   return shapes && e.built && (c->isTrigger != e.trigger || c->shape().Scaled(e.scale) != e.shape);
 }
 
-void PhysicsScene::SyncColliders(std::vector<Ref<Transform>> moved, bool shapes) {
+void PhysicsScene::SyncColliders(const std::vector<Ref<Transform>>& moved, bool shapes) {
   std::vector<ColliderEntry*> visit;
   if (syncAll_) {
     syncAll_ = false;

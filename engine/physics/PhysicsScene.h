@@ -154,7 +154,7 @@ class PhysicsScene {
 
   /// Visits the colliders at and under the transforms moved since the last sync, and with `shapes`
   /// those whose size, centre or trigger flag changed, in registration order.
-  void SyncColliders(std::vector<Ref<Transform>> moved, bool shapes);
+  void SyncColliders(const std::vector<Ref<Transform>>& moved, bool shapes);
   /// Whether a collider needs a visit: gone, moved (itself or an ancestor), or with `shapes` built
   /// with another shape or trigger flag than it has now.
   bool NeedsVisit(const ColliderEntry& e, bool shapes) const;
@@ -176,6 +176,7 @@ class PhysicsScene {
   std::unordered_map<uint64_t, ColliderEntry*> colliderById_;
   ObjectColliders collidersByObject_;
   uint64_t nextSeq_ = 0;
+  std::vector<Ref<Transform>> moved_;    // the last sync's moves, kept for its storage
   std::vector<Ref<Transform>> pending_;  // objects whose colliders need a look though nothing moved
   std::vector<Ref<Transform>> reattach_;  // objects whose body came or went (pending as well)
   bool syncAll_ = true;                  // the next sync visits every collider

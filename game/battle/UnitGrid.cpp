@@ -212,7 +212,8 @@ UnitGrid& UnitGrid::Of(engine::World& world) { return world.Module<UnitGrid>(); 
 
 void UnitGrid::TakeMoves() {
   if (!world_.AnyWatchedMoved()) return;
-  for (const auto& ref : world_.TakeWatchedMoves()) {
+  world_.TakeWatchedMoves(moves_);
+  for (const auto& ref : moves_) {
     engine::Transform* t = ref.Get();
     if (!t) continue;
     for (auto& g : lists_) g->Moved(world_, *t);

@@ -67,6 +67,7 @@ class UnitGrid : public engine::WorldModule {
   engine::World& world_;
   std::vector<std::unique_ptr<ListGrid>> lists_;
   std::vector<double> columnGaps_, rowGaps_;  // a search's scratch
+  std::vector<engine::Ref<engine::Transform>> moves_;  // the last moves taken, kept for their storage
 };
 
 }  // namespace game
