@@ -318,7 +318,7 @@ bool PhysicsScene::NeedsVisit(const ColliderEntry& e, bool shapes) const {
 }
 
 void PhysicsScene::SyncColliders(const std::vector<Ref<Transform>>& moved, bool shapes) {
-  std::vector<ColliderEntry*> visit;
+  std::vector<ColliderEntry*>& visit = visit_;  // kept for its storage; empty between syncs
   if (syncAll_) {
     syncAll_ = false;
     pending_.clear();
@@ -326,7 +326,7 @@ void PhysicsScene::SyncColliders(const std::vector<Ref<Transform>>& moved, bool 
     for (auto& e : colliders_) visit.push_back(e.get());
   } else {
     // What needs a look though nothing moved: few, so walked.
-    std::vector<const Transform*> stack;
+    std::vector<const Transform*>& stack = walk_;
     for (const Ref<Transform>& r : pending_)
       if (const Transform* t = r.Get())
         ForSubtree(*t, collidersByObject_, stack, [&visit](ColliderEntry* e) { visit.push_back(e); });
@@ -348,6 +348,7 @@ void PhysicsScene::SyncColliders(const std::vector<Ref<Transform>>& moved, bool 
   }
   bool dead = false;
   for (ColliderEntry* e : visit) dead |= !SyncCollider(*e);
+  visit.clear();
   if (dead) DropDead();
 }
 
@@ -719,8 +720,8 @@ struct NearestRay : btCollisionWorld::RayResultCallback {
   }
   bool needsCollision(btBroadphaseProxy* proxy) const override {
     const auto* o = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (o->getUserIndex() != kColliderObject) return anyHit ? !Settled(*o) : true;  // a body: children below
     if (anyHit) return !Settled(*o);
+    if (o->getUserIndex() != kColliderObject) return true;  // a body: its children are told apart below
     const ColliderEntry* e = scene.Resolve(o, -1);
     return e && PhysicsScene::Visible(*e, mask, triggers);
   }
@@ -812,7 +813,8 @@ struct SphereOverlap : btCollisionWorld::ContactResultCallback {
 // ray test would (the same box test against the same nodes, the same test of each object found),
 // so it gives the same answer; but as any meeting will do, it goes nearer nodes first and stops at
 // the first meeting, where Bullet's walk visits every node the segment crosses to the end.
-bool SegmentMeetsAny(btDbvtBroadphase& broadphase, const btVector3& from, const btVector3& to, NearestRay& cb) {
+bool SegmentMeetsAny(btDbvtBroadphase& broadphase, const btVector3& from, const btVector3& to, NearestRay& cb,
+                     std::vector<const btDbvtNode*>& stack) {
   btVector3 dir = to - from;
   dir.normalize();
   btVector3 inverse;
@@ -831,7 +833,6 @@ bool SegmentMeetsAny(btDbvtBroadphase& broadphase, const btVector3& from, const 
     t = 1;
     return btRayAabb2(from, inverse, signs, bounds, t, 0, lambdaMax);
   };
-  thread_local std::vector<const btDbvtNode*> stack;
   for (const btDbvt& tree : broadphase.m_sets) {
     btScalar t;
     if (!tree.m_root || !crosses(tree.m_root, t)) continue;
@@ -875,7 +876,7 @@ bool PhysicsScene::Raycast(const Vector3& origin, const Vector3& dir, float maxD
   const btVector3 from = ToBt(origin);
   const btVector3 to = ToBt(origin + dir * length);
   NearestRay cb(*this, layerMask, triggers, hit == nullptr, from, to);
-  if (!hit) return SegmentMeetsAny(broadphase_, from, to, cb);
+  if (!hit) return SegmentMeetsAny(broadphase_, from, to, cb, rayStack_);
   dynamics_.rayTest(from, to, cb);
   if (!cb.best) return false;
   hit->distance = cb.m_closestHitFraction * length;

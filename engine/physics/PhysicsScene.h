@@ -177,6 +177,9 @@ class PhysicsScene {
   ObjectColliders collidersByObject_;
   uint64_t nextSeq_ = 0;
   std::vector<Ref<Transform>> moved_;    // the last sync's moves, kept for its storage
+  std::vector<const btDbvtNode*> rayStack_;  // the yes-or-no cast's walk, kept for its storage
+  std::vector<ColliderEntry*> visit_;        // a sync's colliders to look at, kept for its storage
+  std::vector<const Transform*> walk_;       // a sync's subtree walk, kept for its storage
   std::vector<Ref<Transform>> pending_;  // objects whose colliders need a look though nothing moved
   std::vector<Ref<Transform>> reattach_;  // objects whose body came or went (pending as well)
   bool syncAll_ = true;                  // the next sync visits every collider
