@@ -347,7 +347,8 @@ bool NavMesh::Place(AgentRecord& r, const Vector3& position) {
   dtQueryFilter filter;
   dtPolyRef ref = 0;
   float nearest[3];
-  if (dtStatusFailed(FindNearestPoly(*query_, maxClimb_, F(position), ext, filter, &ref, nearest)) || !ref) return false;
+  if (dtStatusFailed(FindNearestPoly(*query_, maxClimb_, F(position), ext, filter, &ref, nearest)) || !ref)
+    return false;
   const dtCrowdAgentParams cp = CrowdParams(r.params, r.standIn);
   const int idx = crowd_->addAgent(nearest, &cp);
   if (idx < 0) {
@@ -403,7 +404,8 @@ bool NavMesh::RequestTarget(AgentRecord& r) {
   dtQueryFilter filter;
   dtPolyRef ref = 0;
   float nearest[3];
-  if (dtStatusFailed(FindNearestPoly(*query_, maxClimb_, F(r.target), ext, filter, &ref, nearest)) || !ref) return false;
+  if (dtStatusFailed(FindNearestPoly(*query_, maxClimb_, F(r.target), ext, filter, &ref, nearest)) || !ref)
+    return false;
   if (!crowd_->requestMoveTarget(r.crowdIndex, ref, nearest)) return false;
   r.target = V(nearest);
   r.hasTarget = true;

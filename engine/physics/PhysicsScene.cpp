@@ -138,7 +138,7 @@ void PhysicsScene::Add(Collider& c) {
   e->seq = nextSeq_++;
   e->objectSlot = c.gameObject().handleIndex();
   colliderById_[e->id] = e.get();
-  collidersByObject_.Insert(c.gameObject(), e.get());
+  collidersByObject_.Insert(e.get());
   pending_.push_back(Ref<Transform>(&c.transform()));
   colliders_.push_back(std::move(e));
 }
@@ -148,11 +148,10 @@ void PhysicsScene::Forget(ColliderEntry* e) {
   collidersByObject_.Erase(e);
 }
 
-void ObjectColliders::Insert(const GameObject& go, ColliderEntry* e) {
-  byObject_[go.instanceId()].push_back(e);
-  const uint32_t slot = go.handleIndex();
-  if (slot >= atSlot_.size()) atSlot_.resize(slot + 1, 0);
-  ++atSlot_[slot];
+void ObjectColliders::Insert(ColliderEntry* e) {
+  byObject_[e->objectId].push_back(e);
+  if (e->objectSlot >= atSlot_.size()) atSlot_.resize(e->objectSlot + 1, 0);
+  ++atSlot_[e->objectSlot];
 }
 
 const std::vector<ColliderEntry*>* ObjectColliders::Find(const GameObject& go) const {

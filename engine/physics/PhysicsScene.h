@@ -50,7 +50,8 @@ struct ColliderEntry {
 /// collider: a count per handle slot answers those without hashing.
 class ObjectColliders {
  public:
-  void Insert(const GameObject& go, ColliderEntry* e);
+  /// By the entry's object (`objectId`, `objectSlot`).
+  void Insert(ColliderEntry* e);
   void Erase(ColliderEntry* e);
   /// The object's colliders, or null for none.
   const std::vector<ColliderEntry*>* Find(const GameObject& go) const;

@@ -19,6 +19,8 @@ constexpr float kRoadZ = 20.f;
 // How far back a retreating player soldier runs, along -x.
 constexpr float kRetreatStep = 30.f;
 constexpr float kRetreatSeconds = 2.888f;
+// A unit keeps the cover it holds while it is this near it.
+constexpr float kKeepCoverDistance = 2.f;
 }  // namespace
 
 void Character::OnStart() {
@@ -127,17 +129,18 @@ void Character::ActionRunningToOpponent() {
 }
 
 void Character::FindNearestCover() {
-  // The walk over the list (FindNearestCoverScan) keeps the current cover while it is within 2
-  // of the unit; failing that it ends on the earliest cover within 2, or failing that on the
-  // nearest, the earliest of equals: the grid answers just that.
+  // The walk over the list (FindNearestCoverScan) keeps the current cover while it is within
+  // kKeepCoverDistance of the unit; failing that it ends on the earliest cover that near, or
+  // failing that on the nearest, the earliest of equals: the grid answers just that.
   if (UnitGrid::linearScan) {
     FindNearestCoverScan();
     return;
   }
-  // Holding a cover within 2, the walk changes nothing, with or without covers to walk.
-  if (CrouchCover* cur = _currentCrouchCover.Get(); cur && DistanceTo(cur->transform()) <= 2.f) return;
+  // Holding a cover that near, the walk changes nothing, with or without covers to walk.
+  if (CrouchCover* cur = _currentCrouchCover.Get(); cur && DistanceTo(cur->transform()) <= kKeepCoverDistance) return;
   const auto& list = GameModel::coverObjects;
-  const UnitGrid::Hit hit = UnitGrid::Of(world()).FirstWithinElseNearest(list, transform().position(), 2.f);
+  const UnitGrid::Hit hit =
+      UnitGrid::Of(world()).FirstWithinElseNearest(list, transform().position(), kKeepCoverDistance);
   if (!hit.object) return;
   CrouchCover* cover = hit.object->GetComponent<CrouchCover>();
   if (!cover || GameModel::covers.size() != list.size()) {
@@ -158,7 +161,8 @@ void Character::FindNearestCoverScan() {
     const float d = engine::math::Distance(here, cover->position());
     if (!(d < shortest)) continue;
     shortest = d;
-    if (CrouchCover* cur = _currentCrouchCover.Get(); cur && DistanceTo(cur->transform()) <= 2.f) continue;
+    if (CrouchCover* cur = _currentCrouchCover.Get(); cur && DistanceTo(cur->transform()) <= kKeepCoverDistance)
+      continue;
     _currentCrouchCover = cover;
     currentCoverDistance = d;
   }
