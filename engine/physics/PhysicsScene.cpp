@@ -96,7 +96,7 @@ void PhysicsScene::Moved(btCollisionObject& o, float distance) {
   dynamics_.updateSingleAabb(&o);
   btBroadphaseProxy* proxy = o.getBroadphaseHandle();
   if (distance > kTeleport && proxy)
-    broadphase_.setAabbForceUpdate(proxy, proxy->m_aabbMin, proxy->m_aabbMax, &dispatcher_);
+    broadphase_.ForceAabb(proxy, &dispatcher_);
 }
 
 // ---- set-up ----------------------------------------------------------------------------------
@@ -582,6 +582,8 @@ void PhysicsScene::ApplyPending(BodyEntry& b, Rigidbody& rb) {
 void PhysicsScene::Step(float dt) {
   if (dt <= 0) return;
   stepDt_ = dt;
+  // The step moves most boxes: the cast index is refreshed when next asked, not patched box by box.
+  broadphase_.index.MarkStale();
   SyncMoved(/*shapes=*/true);
   for (auto& b : bodies_) ApplyPending(*b, *b->rb.Get());
   // Bullet keeps contact points from step to step and only drops them once they drift apart
@@ -808,58 +810,6 @@ struct SphereOverlap : btCollisionWorld::ContactResultCallback {
   }
 };
 
-// A yes-or-no cast over both of the broadphase's trees. It looks at the same objects Bullet's own
-// ray test would (the same box test against the same nodes, the same test of each object found),
-// so it gives the same answer; but as any meeting will do, it goes nearer nodes first and stops at
-// the first meeting, where Bullet's walk visits every node the segment crosses to the end.
-bool SegmentMeetsAny(btDbvtBroadphase& broadphase, const btVector3& from, const btVector3& to, NearestRay& cb,
-                     std::vector<const btDbvtNode*>& stack) {
-  btVector3 dir = to - from;
-  dir.normalize();
-  btVector3 inverse;
-  unsigned signs[3];
-  for (int i = 0; i < 3; ++i) {
-    inverse[i] = dir[i] == btScalar(0) ? btScalar(BT_LARGE_FLOAT) : btScalar(1) / dir[i];
-    signs[i] = inverse[i] < btScalar(0);
-  }
-  const btScalar lambdaMax = dir.dot(to - from);
-  btTransform fromAt = btTransform::getIdentity(), toAt = btTransform::getIdentity();
-  fromAt.setOrigin(from);
-  toAt.setOrigin(to);
-  // Whether the segment crosses a node's box, and where along it it enters (below 0 from inside).
-  const auto crosses = [&](const btDbvtNode* n, btScalar& t) {
-    const btVector3 bounds[2] = {n->volume.Mins(), n->volume.Maxs()};
-    t = 1;
-    return btRayAabb2(from, inverse, signs, bounds, t, 0, lambdaMax);
-  };
-  for (const btDbvt& tree : broadphase.m_sets) {
-    btScalar t;
-    if (!tree.m_root || !crosses(tree.m_root, t)) continue;
-    stack.assign(1, tree.m_root);
-    while (!stack.empty()) {
-      const btDbvtNode* n = stack.back();
-      stack.pop_back();
-      if (n->isleaf()) {
-        auto* o = static_cast<btCollisionObject*>(static_cast<btBroadphaseProxy*>(n->data)->m_clientObject);
-        if (cb.needsCollision(o->getBroadphaseHandle()))
-          btCollisionWorld::rayTestSingle(fromAt, toAt, o, o->getCollisionShape(), o->getWorldTransform(), cb);
-        if (cb.best) return true;
-        continue;
-      }
-      btScalar t0, t1;
-      const bool in0 = crosses(n->childs[0], t0), in1 = crosses(n->childs[1], t1);
-      if (in0 && in1) {  // the nearer on top
-        const bool firstNearer = t0 <= t1;
-        stack.push_back(n->childs[firstNearer ? 1 : 0]);
-        stack.push_back(n->childs[firstNearer ? 0 : 1]);
-      } else if (in0 || in1) {
-        stack.push_back(n->childs[in0 ? 0 : 1]);
-      }
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
 bool PhysicsScene::Raycast(const Vector3& origin, const Vector3& dir, float maxDistance, int layerMask,
@@ -875,7 +825,17 @@ bool PhysicsScene::Raycast(const Vector3& origin, const Vector3& dir, float maxD
   const btVector3 from = ToBt(origin);
   const btVector3 to = ToBt(origin + dir * length);
   NearestRay cb(*this, layerMask, triggers, hit == nullptr, from, to);
-  if (!hit) return SegmentMeetsAny(broadphase_, from, to, cb, rayStack_);
+  if (!hit) {
+    // Any meeting will do: nearer boxes first, and stop at the first.
+    btTransform fromAt = btTransform::getIdentity(), toAt = btTransform::getIdentity();
+    fromAt.setOrigin(from);
+    toAt.setOrigin(to);
+    return broadphase_.index.AnyAlong(from, to, [&](btCollisionObject* o) {
+      if (cb.needsCollision(o->getBroadphaseHandle()))
+        btCollisionWorld::rayTestSingle(fromAt, toAt, o, o->getCollisionShape(), o->getWorldTransform(), cb);
+      return cb.best != nullptr;
+    });
+  }
   dynamics_.rayTest(from, to, cb);
   if (!cb.best) return false;
   hit->distance = cb.m_closestHitFraction * length;

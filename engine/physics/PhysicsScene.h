@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/physics/CastIndex.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 
@@ -168,7 +169,7 @@ class PhysicsScene {
 
   btDefaultCollisionConfiguration config_;
   btCollisionDispatcher dispatcher_{&config_};
-  btDbvtBroadphase broadphase_;
+  IndexedBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;
   btDiscreteDynamicsWorld dynamics_{&dispatcher_, &broadphase_, &solver_, &config_};
   PairFilter filter_;
@@ -178,7 +179,6 @@ class PhysicsScene {
   ObjectColliders collidersByObject_;
   uint64_t nextSeq_ = 0;
   std::vector<Ref<Transform>> moved_;    // the last sync's moves, kept for its storage
-  std::vector<const btDbvtNode*> rayStack_;  // the yes-or-no cast's walk, kept for its storage
   std::vector<ColliderEntry*> visit_;        // a sync's colliders to look at, kept for its storage
   std::vector<const Transform*> walk_;       // a sync's subtree walk, kept for its storage
   std::vector<Ref<Transform>> pending_;  // objects whose colliders need a look though nothing moved

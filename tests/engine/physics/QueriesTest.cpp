@@ -95,7 +95,7 @@ TEST_F(Queries, LinecastHitsNearestOnTheSegmentFromEitherEnd) {
 
 // The yes-or-no line stops at the first meeting it finds and looks at nearer parts of the scene
 // first; on a crowded field it must answer exactly whether the nearest-hit line finds anything,
-// from inside units and crates as well as from the open.
+// from inside units and crates as well as from the open, and as the field changes.
 TEST_F(Queries, YesOrNoLineAgreesWithTheNearestHitOnACrowdedField) {
   std::mt19937 rng(7);
   std::uniform_real_distribution<float> u(-1.f, 1.f);
@@ -132,17 +132,36 @@ TEST_F(Queries, YesOrNoLineAgreesWithTheNearestHitOnACrowdedField) {
   }
   Frames(1);
   int hits = 0, total = 0;
-  for (const QueryTriggers triggers : {QueryTriggers::Collide, QueryTriggers::Ignore})
-    for (size_t i = 0; i < starts.size(); ++i)
-      for (int k = 0; k < 4; ++k) {
-        const Vector3 from = k == 0 ? starts[i] : Vector3(30 * u(rng), 3 * u(rng) + 1, 30 * u(rng));
-        const Vector3 to = starts[(i * 7 + static_cast<size_t>(k) * 13 + 1) % starts.size()] + Vector3(0, 5 * std::fabs(u(rng)), 0);
-        RaycastHit hit;
-        const bool nearest = Physics::Linecast(from, to, hit, kDefaultRaycastLayers, triggers);
-        ASSERT_EQ(Physics::Linecast(from, to, kDefaultRaycastLayers, triggers), nearest) << "segment " << i << "/" << k;
-        hits += nearest;
-        ++total;
-      }
+  const auto compare = [&](int round) {
+    for (const QueryTriggers triggers : {QueryTriggers::Collide, QueryTriggers::Ignore})
+      for (size_t i = 0; i < starts.size(); ++i)
+        for (int k = 0; k < 4; ++k) {
+          const Vector3 from = k == 0 ? starts[i] : Vector3(30 * u(rng), 3 * u(rng) + 1, 30 * u(rng));
+          const Vector3 to =
+              starts[(i * 7 + static_cast<size_t>(k) * 13 + 1) % starts.size()] + Vector3(0, 5 * std::fabs(u(rng)), 0);
+          RaycastHit hit;
+          const bool nearest = Physics::Linecast(from, to, hit, kDefaultRaycastLayers, triggers);
+          ASSERT_EQ(Physics::Linecast(from, to, kDefaultRaycastLayers, triggers), nearest)
+              << "round " << round << ", segment " << i << "/" << k;
+          hits += nearest;
+          ++total;
+        }
+  };
+  compare(0);
+  // And as in play, between casts and across steps: things walk a little, some are carried far,
+  // some go and new ones come.
+  for (int round = 1; round <= 6; ++round) {
+    for (int k = 0; k < 20; ++k) {
+      GameObject* go = w().Find("Thing" + std::to_string(static_cast<int>(rng() % starts.size())));
+      if (!go) continue;
+      const Vector3 by = k % 5 == 0 ? Vector3(20 * u(rng), 0, 20 * u(rng)) : Vector3(0.1f * u(rng), 0, 0.1f * u(rng));
+      go->transform().SetPosition(go->transform().position() + by);
+    }
+    w().DestroyImmediate(w().Find("Thing" + std::to_string(round * 11)));
+    Sphere("New" + std::to_string(round), Vector3(30 * u(rng), 1, 30 * u(rng)), 0.5f);
+    compare(round);
+    if (round % 2 == 0) Frames(1);
+  }
   // Both answers are common enough to mean something.
   EXPECT_GT(hits, total / 5);
   EXPECT_LT(hits, total * 4 / 5);

@@ -1,0 +1,247 @@
+#include "engine/physics/CastIndex.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+
+btCollisionObject& ObjectOf(const btDbvtProxy& p) { return *static_cast<btCollisionObject*>(p.m_clientObject); }
+
+void Grow(btVector3 box[2], const btVector3 with[2]) {
+  box[0].setMin(with[0]);
+  box[1].setMax(with[1]);
+}
+
+}  // namespace
+
+// Each object's slot rides on the object itself, which the broadphase hands back with every call.
+int CastIndex::SlotOf(const btDbvtProxy& p) { return ObjectOf(p).getUserIndex2(); }
+
+void CastIndex::Added(btDbvtProxy& proxy) {
+  uint32_t s;
+  if (freeSlots_.empty()) {
+    s = static_cast<uint32_t>(slots_.size());
+    slots_.emplace_back();
+  } else {
+    s = freeSlots_.back();
+    freeSlots_.pop_back();
+  }
+  slots_[s] = {&proxy, -1, static_cast<int32_t>(loose_.size())};
+  ObjectOf(proxy).setUserIndex2(static_cast<int>(s));
+  Entry e;
+  e.box[0] = proxy.leaf->volume.Mins();
+  e.box[1] = proxy.leaf->volume.Maxs();
+  e.object = &ObjectOf(proxy);
+  e.slot = s;
+  loose_.push_back(e);
+  ++live_;
+}
+
+void CastIndex::Removed(btDbvtProxy& proxy) {
+  const int s = SlotOf(proxy);
+  if (s < 0 || s >= static_cast<int>(slots_.size()) || slots_[s].proxy != &proxy) return;
+  Slot& slot = slots_[s];
+  if (slot.at >= 0) {
+    entries_[slot.at].object = nullptr;
+    ++dead_;
+  } else {
+    loose_[slot.loose] = loose_.back();
+    slots_[loose_[slot.loose].slot].loose = slot.loose;
+    loose_.pop_back();
+  }
+  slot = {};
+  freeSlots_.push_back(static_cast<uint32_t>(s));
+  --live_;
+}
+
+void CastIndex::Touched(btDbvtProxy& proxy) {
+  if (stale_) return;
+  const int s = SlotOf(proxy);
+  if (s < 0 || s >= static_cast<int>(slots_.size()) || slots_[s].proxy != &proxy) return;
+  const Slot& slot = slots_[s];
+  Entry& e = slot.at >= 0 ? entries_[slot.at] : loose_[slot.loose];
+  const btVector3 box[2] = {proxy.leaf->volume.Mins(), proxy.leaf->volume.Maxs()};
+  if (box[0] == e.box[0] && box[1] == e.box[1]) return;
+  e.box[0] = box[0];
+  e.box[1] = box[1];
+  if (slot.at < 0) return;
+  // The ancestors only grow: a box larger than its leaves is still safe to walk.
+  for (uint32_t n = e.node;; n = nodes_[n].parent) {
+    Grow(nodes_[n].box, box);
+    if (n == 0) break;
+  }
+}
+
+void CastIndex::Refresh() {
+  stale_ = false;
+  if (nodes_.empty() || loose_.size() > kMaxLoose || dead_ * 4 > entries_.size() || refits_ >= kMaxRefits) {
+    Pack();
+  } else {
+    Refit();
+  }
+}
+
+void CastIndex::Refit() {
+  ++refits_;
+  const auto read = [this](Entry& e) {
+    const btDbvtVolume& v = slots_[e.slot].proxy->leaf->volume;
+    e.box[0] = v.Mins();
+    e.box[1] = v.Maxs();
+  };
+  for (Entry& e : entries_)
+    if (e.object) read(e);
+  for (Entry& e : loose_) read(e);
+  // Children follow their parent in the array: from the back, every child is done before it.
+  for (size_t i = nodes_.size(); i-- > 0;) {
+    Node& n = nodes_[i];
+    if (n.count) {
+      n.box[0] = entries_[n.first].box[0];
+      n.box[1] = entries_[n.first].box[1];
+      for (uint32_t k = n.first + 1; k < n.first + n.count; ++k) Grow(n.box, entries_[k].box);
+    } else {
+      n.box[0] = nodes_[i + 1].box[0];
+      n.box[1] = nodes_[i + 1].box[1];
+      Grow(n.box, nodes_[n.first].box);
+    }
+  }
+}
+
+// Puts the centre that is `n / 2`-th along `axis` in the middle, none greater before it and none
+// smaller after. A quickselect whose partition does not branch on the comparison: with
+// scattered centres, a branching one would mispredict at every other element.
+void CastIndex::SelectMiddle(Centre* a, uint32_t n, int axis) {
+  const uint32_t k = n / 2;
+  uint32_t lo = 0, hi = n;
+  const auto key = [&](uint32_t i) { return a[i].centre[axis]; };
+  // Moves the entries with keys `below` the pivot to the front of [lo, hi); returns where the rest start.
+  const auto partition = [&](auto below) {
+    uint32_t j = lo;
+    for (uint32_t i = lo; i < hi; ++i) {
+      const Centre c = a[i];
+      const bool in = below(c.centre[axis]);
+      a[i] = a[j];
+      a[j] = c;
+      j += in;
+    }
+    return j;
+  };
+  while (hi - lo > 8) {
+    const float x = key(lo), y = key(lo + (hi - lo) / 2), z = key(hi - 1);
+    const float pivot = std::max(std::min(x, y), std::min(std::max(x, y), z));
+    uint32_t j = partition([pivot](float v) { return v < pivot; });
+    if (j == lo) {
+      // The pivot is the least: split off the keys equal to it, which are all in place.
+      j = partition([pivot](float v) { return v <= pivot; });
+      if (k < j) return;
+    }
+    (k < j ? hi : lo) = j;
+  }
+  std::sort(a + lo, a + hi, [axis](const Centre& l, const Centre& r) { return l.centre[axis] < r.centre[axis]; });
+}
+
+void CastIndex::Pack() {
+  refits_ = 0;
+  dead_ = 0;
+  nodes_.clear();
+  scratch_.clear();
+  order_.clear();
+  // In the last packing's order, then the new ones: the boxes have moved little since, so each
+  // split finds its entries nearly in place, and the median search runs without surprises.
+  const auto take = [this](const Entry& was) {
+    if (!was.object) return;
+    const btDbvtProxy& p = *slots_[was.slot].proxy;
+    Entry e = was;
+    e.box[0] = p.leaf->volume.Mins();
+    e.box[1] = p.leaf->volume.Maxs();
+    const btVector3 c = e.box[0] + e.box[1];
+    order_.push_back({{c.x(), c.y(), c.z()}, static_cast<uint32_t>(scratch_.size())});
+    scratch_.push_back(e);
+  };
+  for (const Entry& e : entries_) take(e);
+  for (const Entry& e : loose_) take(e);
+  loose_.clear();
+  const uint32_t n = static_cast<uint32_t>(order_.size());
+  entries_.resize(n);
+  if (n == 0) return;
+  Build(0, n, 0);
+  for (uint32_t i = 0; i < n; ++i) {
+    Entry& e = entries_[i];
+    e = scratch_[order_[i].entry];
+    slots_[e.slot].at = static_cast<int32_t>(i);
+    slots_[e.slot].loose = -1;
+  }
+  for (uint32_t i = 0; i < nodes_.size(); ++i)
+    for (uint32_t k = nodes_[i].first; k < nodes_[i].first + nodes_[i].count; ++k) entries_[k].node = i;
+}
+
+// A node over order_[begin, end), split at the middle along the widest spread of centres.
+uint32_t CastIndex::Build(uint32_t begin, uint32_t end, uint32_t parent) {
+  const uint32_t at = static_cast<uint32_t>(nodes_.size());
+  nodes_.emplace_back();
+  nodes_[at].parent = parent;
+  if (end - begin <= kLeafSize) {
+    btVector3 box[2] = {scratch_[order_[begin].entry].box[0], scratch_[order_[begin].entry].box[1]};
+    for (uint32_t i = begin + 1; i < end; ++i) Grow(box, scratch_[order_[i].entry].box);
+    nodes_[at].box[0] = box[0];
+    nodes_[at].box[1] = box[1];
+    nodes_[at].first = begin;
+    nodes_[at].count = end - begin;
+    return at;
+  }
+  // Plain locals, so the loop keeps them in registers.
+  float lx = order_[begin].centre[0], ly = order_[begin].centre[1], lz = order_[begin].centre[2];
+  float hx = lx, hy = ly, hz = lz;
+  for (uint32_t i = begin + 1; i < end; ++i) {
+    const float* c = order_[i].centre;
+    lx = std::min(lx, c[0]), ly = std::min(ly, c[1]), lz = std::min(lz, c[2]);
+    hx = std::max(hx, c[0]), hy = std::max(hy, c[1]), hz = std::max(hz, c[2]);
+  }
+  const float spread[3] = {hx - lx, hy - ly, hz - lz};
+  const int axis = spread[1] > spread[0] ? (spread[2] > spread[1] ? 2 : 1) : (spread[2] > spread[0] ? 2 : 0);
+  const uint32_t mid = begin + (end - begin) / 2;
+  SelectMiddle(&order_[begin], end - begin, axis);
+  const uint32_t a = Build(begin, mid, at);
+  const uint32_t b = Build(mid, end, at);
+  Node& node = nodes_[at];
+  node.box[0] = nodes_[a].box[0];
+  node.box[1] = nodes_[a].box[1];
+  Grow(node.box, nodes_[b].box);
+  node.first = b;
+  return at;
+}
+
+// ---- the broadphase --------------------------------------------------------------------------
+
+btBroadphaseProxy* IndexedBroadphase::createProxy(const btVector3& aabbMin, const btVector3& aabbMax, int shapeType,
+                                                  void* userPtr, int collisionFilterGroup, int collisionFilterMask,
+                                                  btDispatcher* dispatcher) {
+  btBroadphaseProxy* p = btDbvtBroadphase::createProxy(aabbMin, aabbMax, shapeType, userPtr, collisionFilterGroup,
+                                                       collisionFilterMask, dispatcher);
+  index.Added(*static_cast<btDbvtProxy*>(p));
+  return p;
+}
+
+void IndexedBroadphase::destroyProxy(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
+  index.Removed(*static_cast<btDbvtProxy*>(proxy));
+  btDbvtBroadphase::destroyProxy(proxy, dispatcher);
+}
+
+void IndexedBroadphase::setAabb(btBroadphaseProxy* proxy, const btVector3& aabbMin, const btVector3& aabbMax,
+                                btDispatcher* dispatcher) {
+  btDbvtBroadphase::setAabb(proxy, aabbMin, aabbMax, dispatcher);
+  index.Touched(*static_cast<btDbvtProxy*>(proxy));
+}
+
+void IndexedBroadphase::calculateOverlappingPairs(btDispatcher* dispatcher) {
+  // Moves leaves between the trees (with new boxes) and reshapes them.
+  btDbvtBroadphase::calculateOverlappingPairs(dispatcher);
+  index.MarkStale();
+}
+
+void IndexedBroadphase::ForceAabb(btBroadphaseProxy* proxy, btDispatcher* dispatcher) {
+  setAabbForceUpdate(proxy, proxy->m_aabbMin, proxy->m_aabbMax, dispatcher);
+  index.Touched(*static_cast<btDbvtProxy*>(proxy));
+}
+
+}  // namespace engine
