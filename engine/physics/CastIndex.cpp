@@ -44,7 +44,6 @@ void CastIndex::Removed(btDbvtProxy& proxy) {
   Slot& slot = slots_[s];
   if (slot.at >= 0) {
     entries_[slot.at].object = nullptr;
-    ++dead_;
   } else {
     loose_[slot.loose] = loose_.back();
     slots_[loose_[slot.loose].slot].loose = slot.loose;
@@ -70,40 +69,6 @@ void CastIndex::Touched(btDbvtProxy& proxy) {
   for (uint32_t n = e.node;; n = nodes_[n].parent) {
     Grow(nodes_[n].box, box);
     if (n == 0) break;
-  }
-}
-
-void CastIndex::Refresh() {
-  stale_ = false;
-  if (nodes_.empty() || loose_.size() > kMaxLoose || dead_ * 4 > entries_.size() || refits_ >= kMaxRefits) {
-    Pack();
-  } else {
-    Refit();
-  }
-}
-
-void CastIndex::Refit() {
-  ++refits_;
-  const auto read = [this](Entry& e) {
-    const btDbvtVolume& v = slots_[e.slot].proxy->leaf->volume;
-    e.box[0] = v.Mins();
-    e.box[1] = v.Maxs();
-  };
-  for (Entry& e : entries_)
-    if (e.object) read(e);
-  for (Entry& e : loose_) read(e);
-  // Children follow their parent in the array: from the back, every child is done before it.
-  for (size_t i = nodes_.size(); i-- > 0;) {
-    Node& n = nodes_[i];
-    if (n.count) {
-      n.box[0] = entries_[n.first].box[0];
-      n.box[1] = entries_[n.first].box[1];
-      for (uint32_t k = n.first + 1; k < n.first + n.count; ++k) Grow(n.box, entries_[k].box);
-    } else {
-      n.box[0] = nodes_[i + 1].box[0];
-      n.box[1] = nodes_[i + 1].box[1];
-      Grow(n.box, nodes_[n.first].box);
-    }
   }
 }
 
@@ -141,8 +106,7 @@ void CastIndex::SelectMiddle(Centre* a, uint32_t n, int axis) {
 }
 
 void CastIndex::Pack() {
-  refits_ = 0;
-  dead_ = 0;
+  stale_ = false;
   nodes_.clear();
   scratch_.clear();
   order_.clear();
@@ -175,7 +139,65 @@ void CastIndex::Pack() {
     for (uint32_t k = nodes_[i].first; k < nodes_[i].first + nodes_[i].count; ++k) entries_[k].node = i;
 }
 
-// A node over order_[begin, end), split at the middle along the widest spread of centres.
+namespace {
+
+// A box's surface (halved): how likely a line through its parent is to cross it.
+btScalar Surface(const btVector3 box[2]) {
+  const btVector3 d = box[1] - box[0];
+  return d.x() * d.y() + d.y() * d.z() + d.z() * d.x();
+}
+
+}  // namespace
+
+// Sorts the centres of order_[begin, end) into bins along `axis` (from `low`, over `spread`) and
+// splits where the two sides' surfaces, each times its entries, sum least: the split a line
+// crossing the node pays least for. Returns where the second side starts, or 0 for no split.
+uint32_t CastIndex::SplitBySurface(uint32_t begin, uint32_t end, int axis, float low, float spread) {
+  constexpr int kBins = 16;
+  const float scale = kBins * 0.9999f / spread;
+  const auto binOf = [&](const Centre& c) { return static_cast<int>((c.centre[axis] - low) * scale); };
+  uint32_t count[kBins] = {};
+  btVector3 bins[kBins][2];
+  for (auto& b : bins) b[0] = btVector3(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), b[1] = -b[0];
+  for (uint32_t i = begin; i < end; ++i) {
+    const int k = binOf(order_[i]);
+    ++count[k];
+    Grow(bins[k], scratch_[order_[i].entry].box);
+  }
+  // The cost above each cut, then below it.
+  btScalar above[kBins];
+  btVector3 box[2] = {bins[kBins - 1][0], bins[kBins - 1][1]};
+  uint32_t n = 0;
+  for (int k = kBins - 1; k > 0; --k) {
+    Grow(box, bins[k]);
+    n += count[k];
+    above[k] = n ? Surface(box) * n : 0;
+  }
+  box[0] = bins[0][0], box[1] = bins[0][1];
+  n = 0;
+  btScalar best = BT_LARGE_FLOAT;
+  int cut = -1;  // the last bin below the cut
+  for (int k = 0; k + 1 < kBins; ++k) {
+    Grow(box, bins[k]);
+    n += count[k];
+    const btScalar cost = (n ? Surface(box) * n : 0) + above[k + 1];
+    if (n && n < end - begin && cost < best) best = cost, cut = k;
+  }
+  if (cut < 0) return 0;
+  // Without branching on the side, as in SelectMiddle.
+  uint32_t j = begin;
+  for (uint32_t i = begin; i < end; ++i) {
+    const Centre c = order_[i];
+    const bool below = binOf(c) <= cut;
+    order_[i] = order_[j];
+    order_[j] = c;
+    j += below;
+  }
+  return j;
+}
+
+// A node over order_[begin, end), split along the widest spread of centres, by surface or else
+// at the middle.
 uint32_t CastIndex::Build(uint32_t begin, uint32_t end, uint32_t parent) {
   const uint32_t at = static_cast<uint32_t>(nodes_.size());
   nodes_.emplace_back();
@@ -199,8 +221,11 @@ uint32_t CastIndex::Build(uint32_t begin, uint32_t end, uint32_t parent) {
   }
   const float spread[3] = {hx - lx, hy - ly, hz - lz};
   const int axis = spread[1] > spread[0] ? (spread[2] > spread[1] ? 2 : 1) : (spread[2] > spread[0] ? 2 : 0);
-  const uint32_t mid = begin + (end - begin) / 2;
-  SelectMiddle(&order_[begin], end - begin, axis);
+  uint32_t mid = spread[axis] > 0 ? SplitBySurface(begin, end, axis, axis == 0 ? lx : axis == 1 ? ly : lz, spread[axis]) : 0;
+  if (mid == 0) {
+    mid = begin + (end - begin) / 2;
+    SelectMiddle(&order_[begin], end - begin, axis);
+  }
   const uint32_t a = Build(begin, mid, at);
   const uint32_t b = Build(mid, end, at);
   Node& node = nodes_[at];

@@ -9,10 +9,11 @@
 //
 // It is kept in step by `IndexedBroadphase`, through which every leaf change passes: proxies made
 // and destroyed, boxes set, and the step's own tree maintenance. A step changes many boxes, so it
-// only marks the index stale; the next cast refits it (every box read again, every node's box
-// worked out again over the same tree), and now and then packs it afresh, as the tree loses its
-// shape while the boxes move. Between steps a changed box is copied and its ancestors grown to hold
-// it, and a new proxy waits in a short list beside the tree until the next packing.
+// only marks the index stale, and the next cast packs it afresh (the boxes move little from step
+// to step, so the last packing's order is nearly right and packing costs some tens of
+// microseconds for a few thousand leaves; refitting the old tree instead cost as much in the walk
+// as it saved). Between steps a changed box is copied and its ancestors grown to hold it, and a
+// new proxy waits in a short list beside the tree until the next packing.
 #pragma once
 
 #include <cstdint>
@@ -28,8 +29,6 @@ class CastIndex {
   static constexpr int kLeafSize = 4;
   /// New proxies held beside the tree before it is packed afresh.
   static constexpr size_t kMaxLoose = 64;
-  /// Refits before the tree is packed afresh.
-  static constexpr int kMaxRefits = 2;
 
   void Added(btDbvtProxy& proxy);
   void Removed(btDbvtProxy& proxy);
@@ -71,12 +70,10 @@ class CastIndex {
   };
 
   static int SlotOf(const btDbvtProxy& p);
-  /// After a step, or with many new proxies: every box read again, and the tree refitted or
-  /// packed afresh.
-  void Refresh();
-  void Refit();
+  /// After a step, or with many new proxies: every box read again and the tree packed afresh.
   void Pack();
   static void SelectMiddle(Centre* a, uint32_t n, int axis);
+  uint32_t SplitBySurface(uint32_t begin, uint32_t end, int axis, float low, float spread);
   /// Packs order_[begin, end) under one node; returns the node.
   uint32_t Build(uint32_t begin, uint32_t end, uint32_t parent);
 
@@ -90,8 +87,6 @@ class CastIndex {
   std::vector<Entry> scratch_;
   std::vector<Centre> order_;
   size_t live_ = 0;
-  size_t dead_ = 0;  // entries in the tree whose proxy is gone
-  int refits_ = 0;   // since the tree was packed
   bool stale_ = true;
 };
 
@@ -112,7 +107,7 @@ class IndexedBroadphase final : public btDbvtBroadphase {
 
 template <typename Visit>
 bool CastIndex::AnyAlong(const btVector3& from, const btVector3& to, Visit&& visit) {
-  if (stale_ || loose_.size() > kMaxLoose) Refresh();
+  if (stale_ || loose_.size() > kMaxLoose) Pack();
   btVector3 dir = to - from;
   dir.normalize();
   btVector3 inverse;
