@@ -8,9 +8,13 @@ namespace {
 
 btCollisionObject& ObjectOf(const btDbvtProxy& p) { return *static_cast<btCollisionObject*>(p.m_clientObject); }
 
+// By component with std::min and std::max, which compile to branch-free instructions (btVector3's
+// own setMin branches per component, and mispredicts on scattered boxes).
 void Grow(btVector3 box[2], const btVector3 with[2]) {
-  box[0].setMin(with[0]);
-  box[1].setMax(with[1]);
+  for (int k = 0; k < 3; ++k) {
+    box[0][k] = std::min(box[0][k], with[0][k]);
+    box[1][k] = std::max(box[1][k], with[1][k]);
+  }
 }
 
 }  // namespace
@@ -221,7 +225,7 @@ uint32_t CastIndex::Build(uint32_t begin, uint32_t end, uint32_t parent) {
   }
   const float spread[3] = {hx - lx, hy - ly, hz - lz};
   const int axis = spread[1] > spread[0] ? (spread[2] > spread[1] ? 2 : 1) : (spread[2] > spread[0] ? 2 : 0);
-  uint32_t mid = spread[axis] > 0 ? SplitBySurface(begin, end, axis, axis == 0 ? lx : axis == 1 ? ly : lz, spread[axis]) : 0;
+  uint32_t mid = spread[axis] > 0 && end - begin > kSurfaceSplitAbove ? SplitBySurface(begin, end, axis, axis == 0 ? lx : axis == 1 ? ly : lz, spread[axis]) : 0;
   if (mid == 0) {
     mid = begin + (end - begin) / 2;
     SelectMiddle(&order_[begin], end - begin, axis);

@@ -27,6 +27,9 @@ class CastIndex {
  public:
   /// Leaves per packed leaf node.
   static constexpr int kLeafSize = 4;
+  /// Nodes over more entries split by surface cost, smaller ones at the middle (cheaper to work
+  /// out, and the surfaces matter most near the root).
+  static constexpr uint32_t kSurfaceSplitAbove = 32;
   /// New proxies held beside the tree before it is packed afresh.
   static constexpr size_t kMaxLoose = 64;
 
