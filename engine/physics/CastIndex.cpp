@@ -76,74 +76,10 @@ void CastIndex::Touched(btDbvtProxy& proxy) {
   }
 }
 
-// Puts the centre that is `n / 2`-th along `axis` in the middle, none greater before it and none
-// smaller after. A quickselect whose partition does not branch on the comparison: with
-// scattered centres, a branching one would mispredict at every other element.
-void CastIndex::SelectMiddle(Centre* a, uint32_t n, int axis) {
-  const uint32_t k = n / 2;
-  uint32_t lo = 0, hi = n;
-  const auto key = [&](uint32_t i) { return a[i].centre[axis]; };
-  // Moves the entries with keys `below` the pivot to the front of [lo, hi); returns where the rest start.
-  const auto partition = [&](auto below) {
-    uint32_t j = lo;
-    for (uint32_t i = lo; i < hi; ++i) {
-      const Centre c = a[i];
-      const bool in = below(c.centre[axis]);
-      a[i] = a[j];
-      a[j] = c;
-      j += in;
-    }
-    return j;
-  };
-  while (hi - lo > 8) {
-    const float x = key(lo), y = key(lo + (hi - lo) / 2), z = key(hi - 1);
-    const float pivot = std::max(std::min(x, y), std::min(std::max(x, y), z));
-    uint32_t j = partition([pivot](float v) { return v < pivot; });
-    if (j == lo) {
-      // The pivot is the least: split off the keys equal to it, which are all in place.
-      j = partition([pivot](float v) { return v <= pivot; });
-      if (k < j) return;
-    }
-    (k < j ? hi : lo) = j;
-  }
-  std::sort(a + lo, a + hi, [axis](const Centre& l, const Centre& r) { return l.centre[axis] < r.centre[axis]; });
-}
-
-void CastIndex::Pack() {
-  stale_ = false;
-  nodes_.clear();
-  scratch_.clear();
-  order_.clear();
-  // In the last packing's order, then the new ones: the boxes have moved little since, so each
-  // split finds its entries nearly in place, and the median search runs without surprises.
-  const auto take = [this](const Entry& was) {
-    if (!was.object) return;
-    const btDbvtProxy& p = *slots_[was.slot].proxy;
-    Entry e = was;
-    e.box[0] = p.leaf->volume.Mins();
-    e.box[1] = p.leaf->volume.Maxs();
-    const btVector3 c = e.box[0] + e.box[1];
-    order_.push_back({{c.x(), c.y(), c.z()}, static_cast<uint32_t>(scratch_.size())});
-    scratch_.push_back(e);
-  };
-  for (const Entry& e : entries_) take(e);
-  for (const Entry& e : loose_) take(e);
-  loose_.clear();
-  const uint32_t n = static_cast<uint32_t>(order_.size());
-  entries_.resize(n);
-  if (n == 0) return;
-  Build(0, n, 0);
-  for (uint32_t i = 0; i < n; ++i) {
-    Entry& e = entries_[i];
-    e = scratch_[order_[i].entry];
-    slots_[e.slot].at = static_cast<int32_t>(i);
-    slots_[e.slot].loose = -1;
-  }
-  for (uint32_t i = 0; i < nodes_.size(); ++i)
-    for (uint32_t k = nodes_[i].first; k < nodes_[i].first + nodes_[i].count; ++k) entries_[k].node = i;
-}
-
 namespace {
+
+// An entry's centre along an axis, doubled.
+float Centre(const CastIndex::Entry& e, int axis) { return e.box[0][axis] + e.box[1][axis]; }
 
 // A box's surface (halved): how likely a line through its parent is to cross it.
 btScalar Surface(const btVector3 box[2]) {
@@ -151,22 +87,83 @@ btScalar Surface(const btVector3 box[2]) {
   return d.x() * d.y() + d.y() * d.z() + d.z() * d.x();
 }
 
+// Moves the entries of [lo, hi) that are `in` to the front (the rest after them, in reverse);
+// returns where the rest start. It goes through `spare` and does not branch on the answer: over
+// scattered boxes a branching partition mispredicts at every other entry, and one swapping in
+// place waits at every entry for the store before.
+template <typename In>
+uint32_t Partition(CastIndex::Entry* a, uint32_t lo, uint32_t hi, std::vector<CastIndex::Entry>& spare, In&& in) {
+  spare.resize(hi - lo);
+  uint32_t front = 0, back = hi - lo;
+  for (uint32_t i = lo; i < hi; ++i) {
+    const bool f = in(a[i]);
+    back -= !f;
+    spare[f ? front : back] = a[i];
+    front += f;
+  }
+  std::copy(spare.begin(), spare.end(), a + lo);
+  return lo + front;
+}
+
 }  // namespace
 
-// Sorts the centres of order_[begin, end) into bins along `axis` (from `low`, over `spread`) and
+// Puts the entry whose centre is `n / 2`-th along `axis` in the middle, none greater before it
+// and none smaller after: a quickselect over the partition above.
+void CastIndex::SelectMiddle(Entry* a, uint32_t n, int axis, std::vector<Entry>& spare) {
+  const uint32_t k = n / 2;
+  uint32_t lo = 0, hi = n;
+  while (hi - lo > 8) {
+    const float x = Centre(a[lo], axis), y = Centre(a[lo + (hi - lo) / 2], axis), z = Centre(a[hi - 1], axis);
+    const float pivot = std::max(std::min(x, y), std::min(std::max(x, y), z));
+    uint32_t j = Partition(a, lo, hi, spare, [&](const Entry& e) { return Centre(e, axis) < pivot; });
+    if (j == lo) {
+      // The pivot is the least: split off the entries equal to it, which are all in place.
+      j = Partition(a, lo, hi, spare, [&](const Entry& e) { return Centre(e, axis) <= pivot; });
+      if (k < j) return;
+    }
+    (k < j ? hi : lo) = j;
+  }
+  std::sort(a + lo, a + hi, [axis](const Entry& l, const Entry& r) { return Centre(l, axis) < Centre(r, axis); });
+}
+
+void CastIndex::Pack() {
+  stale_ = false;
+  // In the last packing's order, then the new ones: the boxes have moved little since, so each
+  // split finds its entries nearly in place.
+  uint32_t n = 0;
+  for (const Entry& e : entries_)
+    if (e.object) entries_[n++] = e;
+  entries_.resize(n);
+  entries_.insert(entries_.end(), loose_.begin(), loose_.end());
+  loose_.clear();
+  for (Entry& e : entries_) {
+    const btDbvtVolume& v = slots_[e.slot].proxy->leaf->volume;
+    e.box[0] = v.Mins();
+    e.box[1] = v.Maxs();
+  }
+  nodes_.clear();
+  if (entries_.empty()) return;
+  Build(0, static_cast<uint32_t>(entries_.size()), 0);
+  for (uint32_t i = 0; i < entries_.size(); ++i) {
+    slots_[entries_[i].slot].at = static_cast<int32_t>(i);
+    slots_[entries_[i].slot].loose = -1;
+  }
+}
+
+// Sorts the centres of entries [begin, end) into bins along `axis` (from `low`, over `spread`) and
 // splits where the two sides' surfaces, each times its entries, sum least: the split a line
 // crossing the node pays least for. Returns where the second side starts, or 0 for no split.
 uint32_t CastIndex::SplitBySurface(uint32_t begin, uint32_t end, int axis, float low, float spread) {
   constexpr int kBins = 16;
   const float scale = kBins * 0.9999f / spread;
-  const auto binOf = [&](const Centre& c) { return static_cast<int>((c.centre[axis] - low) * scale); };
+  const auto binOf = [&](const Entry& e) { return static_cast<int>((Centre(e, axis) - low) * scale); };
   uint32_t count[kBins] = {};
   btVector3 bins[kBins][2];
   for (auto& b : bins) b[0] = btVector3(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), b[1] = -b[0];
   for (uint32_t i = begin; i < end; ++i) {
-    const int k = binOf(order_[i]);
+    const int k = binOf(entries_[i]);
     ++count[k];
-    Grow(bins[k], scratch_[order_[i].entry].box);
+    Grow(bins[k], entries_[i].box);
   }
   // The cost above each cut, then below it.
   btScalar above[kBins];
@@ -188,27 +185,21 @@ uint32_t CastIndex::SplitBySurface(uint32_t begin, uint32_t end, int axis, float
     if (n && n < end - begin && cost < best) best = cost, cut = k;
   }
   if (cut < 0) return 0;
-  // Without branching on the side, as in SelectMiddle.
-  uint32_t j = begin;
-  for (uint32_t i = begin; i < end; ++i) {
-    const Centre c = order_[i];
-    const bool below = binOf(c) <= cut;
-    order_[i] = order_[j];
-    order_[j] = c;
-    j += below;
-  }
-  return j;
+  return Partition(entries_.data(), begin, end, spare_, [&](const Entry& e) { return binOf(e) <= cut; });
 }
 
-// A node over order_[begin, end), split along the widest spread of centres, by surface or else
+// A node over entries [begin, end), split along the widest spread of centres, by surface or else
 // at the middle.
 uint32_t CastIndex::Build(uint32_t begin, uint32_t end, uint32_t parent) {
   const uint32_t at = static_cast<uint32_t>(nodes_.size());
   nodes_.emplace_back();
   nodes_[at].parent = parent;
   if (end - begin <= kLeafSize) {
-    btVector3 box[2] = {scratch_[order_[begin].entry].box[0], scratch_[order_[begin].entry].box[1]};
-    for (uint32_t i = begin + 1; i < end; ++i) Grow(box, scratch_[order_[i].entry].box);
+    btVector3 box[2] = {entries_[begin].box[0], entries_[begin].box[1]};
+    for (uint32_t i = begin; i < end; ++i) {
+      Grow(box, entries_[i].box);
+      entries_[i].node = at;
+    }
     nodes_[at].box[0] = box[0];
     nodes_[at].box[1] = box[1];
     nodes_[at].first = begin;
@@ -216,19 +207,21 @@ uint32_t CastIndex::Build(uint32_t begin, uint32_t end, uint32_t parent) {
     return at;
   }
   // Plain locals, so the loop keeps them in registers.
-  float lx = order_[begin].centre[0], ly = order_[begin].centre[1], lz = order_[begin].centre[2];
+  float lx = Centre(entries_[begin], 0), ly = Centre(entries_[begin], 1), lz = Centre(entries_[begin], 2);
   float hx = lx, hy = ly, hz = lz;
   for (uint32_t i = begin + 1; i < end; ++i) {
-    const float* c = order_[i].centre;
-    lx = std::min(lx, c[0]), ly = std::min(ly, c[1]), lz = std::min(lz, c[2]);
-    hx = std::max(hx, c[0]), hy = std::max(hy, c[1]), hz = std::max(hz, c[2]);
+    const Entry& e = entries_[i];
+    const float x = Centre(e, 0), y = Centre(e, 1), z = Centre(e, 2);
+    lx = std::min(lx, x), ly = std::min(ly, y), lz = std::min(lz, z);
+    hx = std::max(hx, x), hy = std::max(hy, y), hz = std::max(hz, z);
   }
   const float spread[3] = {hx - lx, hy - ly, hz - lz};
   const int axis = spread[1] > spread[0] ? (spread[2] > spread[1] ? 2 : 1) : (spread[2] > spread[0] ? 2 : 0);
-  uint32_t mid = spread[axis] > 0 && end - begin > kSurfaceSplitAbove ? SplitBySurface(begin, end, axis, axis == 0 ? lx : axis == 1 ? ly : lz, spread[axis]) : 0;
+  const float low = axis == 0 ? lx : axis == 1 ? ly : lz;
+  uint32_t mid = spread[axis] > 0 && end - begin > kSurfaceSplitAbove ? SplitBySurface(begin, end, axis, low, spread[axis]) : 0;
   if (mid == 0) {
     mid = begin + (end - begin) / 2;
-    SelectMiddle(&order_[begin], end - begin, axis);
+    SelectMiddle(&entries_[begin], end - begin, axis, spare_);
   }
   const uint32_t a = Build(begin, mid, at);
   const uint32_t b = Build(mid, end, at);

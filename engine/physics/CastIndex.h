@@ -9,11 +9,10 @@
 //
 // It is kept in step by `IndexedBroadphase`, through which every leaf change passes: proxies made
 // and destroyed, boxes set, and the step's own tree maintenance. A step changes many boxes, so it
-// only marks the index stale, and the next cast packs it afresh (the boxes move little from step
-// to step, so the last packing's order is nearly right and packing costs some tens of
-// microseconds for a few thousand leaves; refitting the old tree instead cost as much in the walk
-// as it saved). Between steps a changed box is copied and its ancestors grown to hold it, and a
-// new proxy waits in a short list beside the tree until the next packing.
+// only marks the index stale, and the next cast packs it afresh (a few hundred microseconds for a
+// few thousand leaves, about one per cent of such a frame; refitting the old tree instead lost
+// about as much in the walk as it saved). Between steps a changed box is copied and its ancestors
+// grown to hold it, and a new proxy waits in a short list beside the tree until the next packing.
 #pragma once
 
 #include <cstdint>
@@ -31,7 +30,7 @@ class CastIndex {
   /// out, and the surfaces matter most near the root).
   static constexpr uint32_t kSurfaceSplitAbove = 32;
   /// New proxies held beside the tree before it is packed afresh.
-  static constexpr size_t kMaxLoose = 64;
+  static constexpr size_t kMaxLoose = 16;
 
   void Added(btDbvtProxy& proxy);
   void Removed(btDbvtProxy& proxy);
@@ -49,17 +48,19 @@ class CastIndex {
   /// Leaves held (for tests).
   size_t size() const { return live_; }
 
- private:
-  struct Slot {
-    btDbvtProxy* proxy = nullptr;  // null: free
-    int32_t at = -1;               // its entry in the tree, or -1
-    int32_t loose = -1;            // its entry beside the tree, or -1
-  };
+ public:
   struct Entry {
     btVector3 box[2];  // the leaf's box as the broadphase holds it
     btCollisionObject* object = nullptr;  // null once removed
     uint32_t slot = 0;
     uint32_t node = 0;  // the packed leaf holding it
+  };
+
+ private:
+  struct Slot {
+    btDbvtProxy* proxy = nullptr;  // null: free
+    int32_t at = -1;               // its entry in the tree, or -1
+    int32_t loose = -1;            // its entry beside the tree, or -1
   };
   struct Node {
     btVector3 box[2];   // holds every entry under it
@@ -67,17 +68,13 @@ class CastIndex {
     uint32_t count = 0;  // entries in a leaf; 0 inside
     uint32_t parent = 0;
   };
-  struct Centre {  // an entry's place while packing
-    float centre[3];  // doubled
-    uint32_t entry;   // in scratch_
-  };
 
   static int SlotOf(const btDbvtProxy& p);
   /// After a step, or with many new proxies: every box read again and the tree packed afresh.
   void Pack();
-  static void SelectMiddle(Centre* a, uint32_t n, int axis);
+  static void SelectMiddle(Entry* a, uint32_t n, int axis, std::vector<Entry>& spare);
   uint32_t SplitBySurface(uint32_t begin, uint32_t end, int axis, float low, float spread);
-  /// Packs order_[begin, end) under one node; returns the node.
+  /// Packs entries [begin, end) under one node; returns the node.
   uint32_t Build(uint32_t begin, uint32_t end, uint32_t parent);
 
   std::vector<Slot> slots_;
@@ -86,9 +83,7 @@ class CastIndex {
   std::vector<Entry> entries_;
   std::vector<Node> nodes_;
   std::vector<uint32_t> stack_;
-  // A packing's working lists, kept for their storage.
-  std::vector<Entry> scratch_;
-  std::vector<Centre> order_;
+  std::vector<Entry> spare_;  // a packing's partitions, kept for its storage
   size_t live_ = 0;
   bool stale_ = true;
 };
