@@ -30,7 +30,7 @@ class CastIndex {
   /// out, and the surfaces matter most near the root).
   static constexpr uint32_t kSurfaceSplitAbove = 32;
   /// New proxies held beside the tree before it is packed afresh.
-  static constexpr size_t kMaxLoose = 16;
+  static constexpr size_t kMaxLoose = 128;
 
   void Added(btDbvtProxy& proxy);
   void Removed(btDbvtProxy& proxy);
