@@ -10,7 +10,7 @@ btCollisionObject& ObjectOf(const btDbvtProxy& p) { return *static_cast<btCollis
 
 // By component with std::min and std::max, which compile to branch-free instructions (btVector3's
 // own setMin branches per component, and mispredicts on scattered boxes).
-void Grow(btVector3 box[2], const btVector3 with[2]) {
+[[gnu::always_inline]] inline void Grow(btVector3 box[2], const btVector3 with[2]) {
   for (int k = 0; k < 3; ++k) {
     box[0][k] = std::min(box[0][k], with[0][k]);
     box[1][k] = std::max(box[1][k], with[1][k]);
@@ -82,18 +82,17 @@ namespace {
 float Centre(const CastIndex::Entry& e, int axis) { return e.box[0][axis] + e.box[1][axis]; }
 
 // A box's surface (halved): how likely a line through its parent is to cross it.
-btScalar Surface(const btVector3 box[2]) {
+[[gnu::always_inline]] inline btScalar Surface(const btVector3 box[2]) {
   const btVector3 d = box[1] - box[0];
   return d.x() * d.y() + d.y() * d.z() + d.z() * d.x();
 }
 
 // Moves the entries of [lo, hi) that are `in` to the front (the rest after them, in reverse);
-// returns where the rest start. It goes through `spare` and does not branch on the answer: over
-// scattered boxes a branching partition mispredicts at every other entry, and one swapping in
-// place waits at every entry for the store before.
+// returns where the rest start. It goes through `spare` (room for hi - lo entries) and does not
+// branch on the answer: over scattered boxes a branching partition mispredicts at every other
+// entry.
 template <typename In>
-uint32_t Partition(CastIndex::Entry* a, uint32_t lo, uint32_t hi, std::vector<CastIndex::Entry>& spare, In&& in) {
-  spare.resize(hi - lo);
+uint32_t Partition(CastIndex::Entry* a, uint32_t lo, uint32_t hi, CastIndex::Entry* spare, In&& in) {
   uint32_t front = 0, back = hi - lo;
   for (uint32_t i = lo; i < hi; ++i) {
     const bool f = in(a[i]);
@@ -101,7 +100,7 @@ uint32_t Partition(CastIndex::Entry* a, uint32_t lo, uint32_t hi, std::vector<Ca
     spare[f ? front : back] = a[i];
     front += f;
   }
-  std::copy(spare.begin(), spare.end(), a + lo);
+  std::copy(spare, spare + (hi - lo), a + lo);
   return lo + front;
 }
 
@@ -109,7 +108,7 @@ uint32_t Partition(CastIndex::Entry* a, uint32_t lo, uint32_t hi, std::vector<Ca
 
 // Puts the entry whose centre is `n / 2`-th along `axis` in the middle, none greater before it
 // and none smaller after: a quickselect over the partition above.
-void CastIndex::SelectMiddle(Entry* a, uint32_t n, int axis, std::vector<Entry>& spare) {
+void CastIndex::SelectMiddle(Entry* a, uint32_t n, int axis, Entry* spare) {
   const uint32_t k = n / 2;
   uint32_t lo = 0, hi = n;
   while (hi - lo > 8) {
@@ -143,6 +142,7 @@ void CastIndex::Pack() {
   }
   nodes_.clear();
   if (entries_.empty()) return;
+  spare_.resize(entries_.size());
   Build(0, static_cast<uint32_t>(entries_.size()), 0);
   for (uint32_t i = 0; i < entries_.size(); ++i) {
     slots_[entries_[i].slot].at = static_cast<int32_t>(i);
@@ -160,11 +160,15 @@ uint32_t CastIndex::SplitBySurface(uint32_t begin, uint32_t end, int axis, float
   uint32_t count[kBins] = {};
   btVector3 bins[kBins][2];
   for (auto& b : bins) b[0] = btVector3(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), b[1] = -b[0];
-  for (uint32_t i = begin; i < end; ++i) {
+  // A sample of some 64 entries is enough to choose the cut by.
+  const uint32_t stride = std::max<uint32_t>(1, (end - begin) / 64);
+  for (uint32_t i = begin; i < end; i += stride) {
     const int k = binOf(entries_[i]);
     ++count[k];
     Grow(bins[k], entries_[i].box);
   }
+  uint32_t total = 0;
+  for (uint32_t c : count) total += c;
   // The cost above each cut, then below it.
   btScalar above[kBins];
   btVector3 box[2] = {bins[kBins - 1][0], bins[kBins - 1][1]};
@@ -182,10 +186,10 @@ uint32_t CastIndex::SplitBySurface(uint32_t begin, uint32_t end, int axis, float
     Grow(box, bins[k]);
     n += count[k];
     const btScalar cost = (n ? Surface(box) * n : 0) + above[k + 1];
-    if (n && n < end - begin && cost < best) best = cost, cut = k;
+    if (n && n < total && cost < best) best = cost, cut = k;
   }
   if (cut < 0) return 0;
-  return Partition(entries_.data(), begin, end, spare_, [&](const Entry& e) { return binOf(e) <= cut; });
+  return Partition(entries_.data(), begin, end, spare_.data(), [&](const Entry& e) { return binOf(e) <= cut; });
 }
 
 // A node over entries [begin, end), split along the widest spread of centres, by surface or else
@@ -221,7 +225,7 @@ uint32_t CastIndex::Build(uint32_t begin, uint32_t end, uint32_t parent) {
   uint32_t mid = spread[axis] > 0 && end - begin > kSurfaceSplitAbove ? SplitBySurface(begin, end, axis, low, spread[axis]) : 0;
   if (mid == 0) {
     mid = begin + (end - begin) / 2;
-    SelectMiddle(&entries_[begin], end - begin, axis, spare_);
+    SelectMiddle(&entries_[begin], end - begin, axis, spare_.data());
   }
   const uint32_t a = Build(begin, mid, at);
   const uint32_t b = Build(mid, end, at);

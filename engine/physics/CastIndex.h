@@ -72,7 +72,7 @@ class CastIndex {
   static int SlotOf(const btDbvtProxy& p);
   /// After a step, or with many new proxies: every box read again and the tree packed afresh.
   void Pack();
-  static void SelectMiddle(Entry* a, uint32_t n, int axis, std::vector<Entry>& spare);
+  static void SelectMiddle(Entry* a, uint32_t n, int axis, Entry* spare);
   uint32_t SplitBySurface(uint32_t begin, uint32_t end, int axis, float low, float spread);
   /// Packs entries [begin, end) under one node; returns the node.
   uint32_t Build(uint32_t begin, uint32_t end, uint32_t parent);
