@@ -1,6 +1,8 @@
 #include "engine/physics/CastIndex.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 
 namespace engine {
 
@@ -78,8 +80,12 @@ void CastIndex::Touched(btDbvtProxy& proxy) {
 
 namespace {
 
-// An entry's centre along an axis, doubled.
-float Centre(const CastIndex::Entry& e, int axis) { return e.box[0][axis] + e.box[1][axis]; }
+// An entry's centre along an axis, doubled. A box the broadphase holds with a non-finite corner
+// (an object placed at NaN, say) sorts last, so every split still makes progress.
+float Centre(const CastIndex::Entry& e, int axis) {
+  const float c = e.box[0][axis] + e.box[1][axis];
+  return std::fabs(c) <= FLT_MAX ? c : FLT_MAX;
+}
 
 // A box's surface (halved): how likely a line through its parent is to cross it.
 [[gnu::always_inline]] inline btScalar Surface(const btVector3 box[2]) {
@@ -127,8 +133,8 @@ void CastIndex::SelectMiddle(Entry* a, uint32_t n, int axis, Entry* spare) {
 
 void CastIndex::Pack() {
   stale_ = false;
-  // In the last packing's order, then the new ones: the boxes have moved little since, so each
-  // split finds its entries nearly in place.
+  // In the last packing's order, then the new ones: the boxes have moved little since, so the
+  // median searches start from nearly the right order.
   uint32_t n = 0;
   for (const Entry& e : entries_)
     if (e.object) entries_[n++] = e;
@@ -156,7 +162,11 @@ void CastIndex::Pack() {
 uint32_t CastIndex::SplitBySurface(uint32_t begin, uint32_t end, int axis, float low, float spread) {
   constexpr int kBins = 16;
   const float scale = kBins * 0.9999f / spread;
-  const auto binOf = [&](const Entry& e) { return static_cast<int>((Centre(e, axis) - low) * scale); };
+  const auto binOf = [&](const Entry& e) {
+    float x = (Centre(e, axis) - low) * scale;
+    x = x > 0 ? x : 0;  // and NaN
+    return static_cast<int>(x < kBins - 1 ? x : kBins - 1);
+  };
   uint32_t count[kBins] = {};
   btVector3 bins[kBins][2];
   for (auto& b : bins) b[0] = btVector3(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), b[1] = -b[0];

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 #include <random>
 #include <set>
@@ -114,6 +115,23 @@ TEST_F(CastIndexTest, CrossesExactlyTheBroadphaseLeavesThroughEveryChange) {
   ExpectSameCrossings(20);
   while (!objects.empty()) RemoveAt(objects.size() - 1);
   ExpectSameCrossings(3);
+}
+
+// An object the game placed at NaN or infinity gives the broadphase a box with such corners: the
+// index still packs (every split makes progress) and still crosses what Bullet's trees cross.
+TEST_F(CastIndexTest, PacksAndAgreesWithBoxesAtNaNAndInfinity) {
+  const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+  for (int i = 0; i < 100; ++i) Add();
+  for (int i = 0; i < 40; ++i) {
+    auto o = std::make_unique<btCollisionObject>();
+    const btVector3 c = i % 2 ? btVector3(nan, 1, nan) : btVector3(inf, 1, U(-40, 40));
+    o->setBroadphaseHandle(broadphase.createProxy(c - btVector3(1, 1, 1), c + btVector3(1, 1, 1), 0, o.get(), 1, -1,
+                                                  &dispatcher));
+    objects.push_back(std::move(o));
+  }
+  ExpectSameCrossings(30);
+  broadphase.calculateOverlappingPairs(&dispatcher);
+  ExpectSameCrossings(30);
 }
 
 // The cast stops where its visitor says, and looks at nearer boxes first.
