@@ -22,6 +22,11 @@ class CastIndexTest : public ::testing::Test {
   IndexedBroadphase broadphase;
   std::vector<std::unique_ptr<btCollisionObject>> objects;
 
+  // The broadphase leaves its proxies to whoever made them.
+  ~CastIndexTest() override {
+    while (!objects.empty()) RemoveAt(objects.size() - 1);
+  }
+
   float U(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); }
   btVector3 Point() { return btVector3(U(-40, 40), U(0, 4), U(-40, 40)); }
 
