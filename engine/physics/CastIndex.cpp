@@ -40,6 +40,7 @@ void CastIndex::Added(btDbvtProxy& proxy) {
   e.box[1] = proxy.leaf->volume.Maxs();
   e.object = &ObjectOf(proxy);
   e.slot = s;
+  if (ballOf) e.ball = ballOf(*e.object);
   loose_.push_back(e);
   ++live_;
 }
@@ -66,6 +67,7 @@ void CastIndex::Touched(btDbvtProxy& proxy) {
   if (s < 0 || s >= static_cast<int>(slots_.size()) || slots_[s].proxy != &proxy) return;
   const Slot& slot = slots_[s];
   Entry& e = slot.at >= 0 ? entries_[slot.at] : loose_[slot.loose];
+  if (ballOf) e.ball = ballOf(*e.object);
   const btVector3 box[2] = {proxy.leaf->volume.Mins(), proxy.leaf->volume.Maxs()};
   if (box[0] == e.box[0] && box[1] == e.box[1]) return;
   e.box[0] = box[0];
@@ -145,6 +147,7 @@ void CastIndex::Pack() {
     const btDbvtVolume& v = slots_[e.slot].proxy->leaf->volume;
     e.box[0] = v.Mins();
     e.box[1] = v.Maxs();
+    if (ballOf) e.ball = ballOf(*e.object);
   }
   nodes_.clear();
   if (entries_.empty()) return;

@@ -20,6 +20,8 @@
 
 #include <btBulletCollisionCommon.h>
 
+#include "engine/physics/RaySegments.h"
+
 namespace engine {
 
 class CastIndex {
@@ -32,15 +34,19 @@ class CastIndex {
   /// New proxies held beside the tree before it is packed afresh.
   static constexpr size_t kMaxLoose = 128;
 
+  /// Works out the ball a cast may pass an object by before looking at it (kept with its box,
+  /// so most objects a cast reaches are settled without reading Bullet's object); none if unset.
+  SegmentBall (*ballOf)(const btCollisionObject& object) = nullptr;
+
   void Added(btDbvtProxy& proxy);
   void Removed(btDbvtProxy& proxy);
-  /// The proxy's leaf box may have changed.
+  /// The proxy's leaf box, or its object's place, may have changed.
   void Touched(btDbvtProxy& proxy);
   /// Any box may have changed, and the trees been reshaped.
   void MarkStale() { stale_ = true; }
 
   /// The segment's objects, as a ray test from `from` to `to` would find them in the broadphase,
-  /// nearer boxes first (by where the segment enters them), until `visit(object)` says stop.
+  /// nearer boxes first (by where the segment enters them), until `visit(object, ball)` says stop.
   /// True when it did.
   template <typename Visit>
   bool AnyAlong(const btVector3& from, const btVector3& to, Visit&& visit);
@@ -54,6 +60,7 @@ class CastIndex {
     btCollisionObject* object = nullptr;  // null once removed
     uint32_t slot = 0;
     uint32_t node = 0;  // the packed leaf holding it
+    SegmentBall ball;   // as `ballOf` worked it out when the object was last placed
   };
 
  private:
@@ -122,7 +129,7 @@ bool CastIndex::AnyAlong(const btVector3& from, const btVector3& to, Visit&& vis
   };
   btScalar t;
   for (const Entry& e : loose_)
-    if (crosses(e.box, t) && visit(e.object)) return true;
+    if (crosses(e.box, t) && visit(e.object, e.ball)) return true;
   if (nodes_.empty() || !crosses(nodes_[0].box, t)) return false;
   stack_.assign(1, 0);
   while (!stack_.empty()) {
@@ -132,7 +139,7 @@ bool CastIndex::AnyAlong(const btVector3& from, const btVector3& to, Visit&& vis
     if (n.count) {
       for (uint32_t i = n.first; i < n.first + n.count; ++i) {
         const Entry& e = entries_[i];
-        if (e.object && crosses(e.box, t) && visit(e.object)) return true;
+        if (e.object && crosses(e.box, t) && visit(e.object, e.ball)) return true;
       }
       continue;
     }

@@ -104,6 +104,7 @@ void PhysicsScene::Moved(btCollisionObject& o, float distance) {
 PhysicsScene::PhysicsScene(World& world) : world_(world) {
   world_.FollowMoves();
   filter_.scene = this;
+  broadphase_.index.ballOf = &CastBall;
   // Units walk a few centimetres a step; stretching each box ahead of its motion spares the tree
   // a re-insert every step (the largest cost with a thousand moving units).
   broadphase_.setVelocityPrediction(kVelocityPrediction);
@@ -694,6 +695,17 @@ std::vector<ContactPair> PhysicsScene::Touching() const {
 
 // ---- queries ---------------------------------------------------------------------------------
 
+// The ball the yes-or-no cast's closed form passes an object by first (see NearestRay::Settled):
+// a collider's own shape at its place, or a body's only child at its place in the body.
+SegmentBall PhysicsScene::CastBall(const btCollisionObject& o) {
+  const btCollisionShape* shape = o.getCollisionShape();
+  if (o.getUserIndex() == kColliderObject) return BallOf(*shape, o.getWorldTransform());
+  if (!shape || !shape->isCompound()) return {};
+  const auto* compound = static_cast<const btCompoundShape*>(shape);
+  if (compound->getNumChildShapes() != 1) return {};
+  return BallOf(*compound->getChildShape(0), o.getWorldTransform() * compound->getChildTransform(0));
+}
+
 bool PhysicsScene::Visible(const ColliderEntry& e, int layerMask, bool triggers) {
   if (e.trigger && !triggers) return false;
   const Collider* c = e.collider.Get();
@@ -830,7 +842,9 @@ bool PhysicsScene::Raycast(const Vector3& origin, const Vector3& dir, float maxD
     btTransform fromAt = btTransform::getIdentity(), toAt = btTransform::getIdentity();
     fromAt.setOrigin(from);
     toAt.setOrigin(to);
-    return broadphase_.index.AnyAlong(from, to, [&](btCollisionObject* o) {
+    return broadphase_.index.AnyAlong(from, to, [&](btCollisionObject* o, const SegmentBall& ball) {
+      // What the closed form would settle first, settled from the index's own copy.
+      if (PassesBall(from, to, ball, kSureBand)) return false;
       if (cb.needsCollision(o->getBroadphaseHandle()))
         btCollisionWorld::rayTestSingle(fromAt, toAt, o, o->getCollisionShape(), o->getWorldTransform(), cb);
       return cb.best != nullptr;

@@ -87,41 +87,46 @@ SegmentVerdict FromInsideRounded(D3 a, D3 b, D3 core, double r, double w) {
   return SegmentVerdict::Unsure;
 }
 
-// Whether the segment passes so far from the ball around the shape that it clearly misses the shape
-// grown by `w` on every side, as the tests below would find in the shape's own frame: most segments
-// a line of sight looks at are settled so, without working out that frame. The slack covers the
-// rounding of that frame's float arithmetic, however far out on the field.
-bool PassesWide(const btVector3& from, const btVector3& to, const btCollisionShape& shape, const btTransform& world,
-                double w) {
-  double ball;
+}  // namespace
+
+SegmentBall BallOf(const btCollisionShape& shape, const btTransform& world) {
+  SegmentBall out;
+  if (!Unit(shape.getLocalScaling())) return out;
   switch (shape.getShapeType()) {
-    case SPHERE_SHAPE_PROXYTYPE: ball = static_cast<const btSphereShape&>(shape).getRadius(); break;
+    case SPHERE_SHAPE_PROXYTYPE: out.radius = static_cast<const btSphereShape&>(shape).getRadius(); break;
     case CAPSULE_SHAPE_PROXYTYPE: {
       const auto& cap = static_cast<const btCapsuleShape&>(shape);
-      ball = double{cap.getRadius()} + cap.getHalfHeight();
+      out.radius = double{cap.getRadius()} + cap.getHalfHeight();
       break;
     }
     case BOX_SHAPE_PROXYTYPE: {
       const D3 full = Of(static_cast<const btBoxShape&>(shape).getHalfExtentsWithMargin());
-      ball = std::sqrt(Dot(full, full));
+      out.radius = std::sqrt(Dot(full, full));
       break;
     }
-    default: return false;
+    default: return out;
   }
-  const D3 c = Of(world.getOrigin()), p = Of(from), q = Of(to);
-  const double far = std::max({std::fabs(c.x), std::fabs(c.y), std::fabs(c.z), std::fabs(p.x), std::fabs(p.y),
-                               std::fabs(p.z), std::fabs(q.x), std::fabs(q.y), std::fabs(q.z)});
-  const double reach = ball + w * std::sqrt(3.0) + 1e-3 + 4e-6 * far;
-  return SegmentSegmentSq(p, q, c, c) > reach * reach;
+  out.centre = world.getOrigin();
+  return out;
 }
 
-}  // namespace
+// Most segments a line of sight looks at are settled so, without working out the shape's frame.
+// The slack covers the rounding of that frame's float arithmetic, however far out on the field.
+bool PassesBall(const btVector3& from, const btVector3& to, const SegmentBall& ball, btScalar band) {
+  if (ball.radius < 0) return false;
+  const double w = band;
+  const D3 c = Of(ball.centre), p = Of(from), q = Of(to);
+  const double far = std::max({std::fabs(c.x), std::fabs(c.y), std::fabs(c.z), std::fabs(p.x), std::fabs(p.y),
+                               std::fabs(p.z), std::fabs(q.x), std::fabs(q.y), std::fabs(q.z)});
+  const double reach = ball.radius + w * std::sqrt(3.0) + 1e-3 + 4e-6 * far;
+  return SegmentSegmentSq(p, q, c, c) > reach * reach;
+}
 
 SegmentVerdict ClassifySegment(const btVector3& from, const btVector3& to, const btCollisionShape& shape,
                                const btTransform& world, btScalar band) {
   if (!Unit(shape.getLocalScaling())) return SegmentVerdict::Unsure;
   const double w = band;
-  if (PassesWide(from, to, shape, world, w)) return SegmentVerdict::Miss;
+  if (PassesBall(from, to, BallOf(shape, world), band)) return SegmentVerdict::Miss;
   // The segment in the shape's own frame.
   const btTransform inv = world.inverse();
   const D3 a = Of(inv * from), b = Of(inv * to);

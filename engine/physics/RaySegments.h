@@ -4,10 +4,10 @@
 #pragma once
 
 #include <LinearMath/btScalar.h>
+#include <LinearMath/btVector3.h>
 
 class btCollisionShape;
 class btTransform;
-class btVector3;
 
 namespace engine {
 
@@ -21,5 +21,16 @@ enum class SegmentVerdict { Miss, Hit, Unsure };
 /// any other shape or a scaled one.
 SegmentVerdict ClassifySegment(const btVector3& from, const btVector3& to, const btCollisionShape& shape,
                                const btTransform& world, btScalar band);
+
+/// The ball ClassifySegment first passes a segment by: around `shape` placed at `world`. A negative
+/// radius for a shape it does not settle so (another kind, or scaled).
+struct SegmentBall {
+  btVector3 centre{0, 0, 0};
+  double radius = -1;
+};
+SegmentBall BallOf(const btCollisionShape& shape, const btTransform& world);
+/// Whether ClassifySegment finds the segment a Miss by the ball alone: the segment passes so far
+/// from it that it clearly misses the shape grown by `band` on every side.
+bool PassesBall(const btVector3& from, const btVector3& to, const SegmentBall& ball, btScalar band);
 
 }  // namespace engine

@@ -84,7 +84,7 @@ class CastIndexTest : public ::testing::Test {
   }
   std::set<const btCollisionObject*> Visited(const btVector3& from, const btVector3& to) {
     std::set<const btCollisionObject*> out;
-    EXPECT_FALSE(broadphase.index.AnyAlong(from, to, [&](btCollisionObject* o) {
+    EXPECT_FALSE(broadphase.index.AnyAlong(from, to, [&](btCollisionObject* o, const SegmentBall&) {
       EXPECT_TRUE(out.insert(o).second) << "visited twice";
       return false;
     }));
@@ -144,14 +144,14 @@ TEST_F(CastIndexTest, StopsAtTheFirstYesAndGoesNearFirst) {
   for (int i = 0; i < 200; ++i) AddAt(btVector3(U(-40, 40), 2, U(-3, 3)));
   const btVector3 from(-45, 2, 0), to(45, 2, 0);
   std::vector<const btCollisionObject*> order;
-  EXPECT_FALSE(broadphase.index.AnyAlong(from, to, [&](btCollisionObject* o) {
+  EXPECT_FALSE(broadphase.index.AnyAlong(from, to, [&](btCollisionObject* o, const SegmentBall&) {
     order.push_back(o);
     return false;
   }));
   ASSERT_GT(order.size(), 3u);
   const btCollisionObject* third = order[2];
   int visits = 0;
-  EXPECT_TRUE(broadphase.index.AnyAlong(from, to, [&](btCollisionObject* o) {
+  EXPECT_TRUE(broadphase.index.AnyAlong(from, to, [&](btCollisionObject* o, const SegmentBall&) {
     ++visits;
     return o == third;
   }));

@@ -167,6 +167,30 @@ TEST_F(Queries, YesOrNoLineAgreesWithTheNearestHitOnACrowdedField) {
   EXPECT_LT(hits, total * 4 / 5);
 }
 
+// The yes-or-no line passes most objects by a ball the cast index keeps with their boxes: an
+// object moved into or out of the line between steps, a little or far, on its own or on a body,
+// must be seen where it is now.
+TEST_F(Queries, YesOrNoLineSeesObjectsMovedIntoAndOutOfItBetweenSteps) {
+  auto* unit = Object("Unit", Vector3(40, 1, 40))->AddComponent<CapsuleCollider>();
+  Body(unit, true);
+  Sphere("Ball", Vector3(-40, 1, 40), 0.5f);
+  Box("Crate", Vector3(40, 1, -40));
+  Frames(1);
+  const Vector3 from(-10, 1, 20), to(10, 1, 20);
+  ASSERT_FALSE(Physics::Linecast(from, to));
+  for (const char* name : {"Unit", "Ball", "Crate"}) {
+    Transform& t = w().Find(name)->transform();
+    const Vector3 away = t.position();
+    for (const Vector3 at : {Vector3(0, 1, 20), Vector3(3, 1, 20.3f)}) {  // far, then a little
+      t.SetPosition(at);
+      EXPECT_TRUE(Physics::Linecast(from, to)) << name << " at " << at.x;
+      t.SetPosition(at + Vector3(0, 0, 1.5f));
+      EXPECT_FALSE(Physics::Linecast(from, to)) << name << " beside " << at.x;
+    }
+    t.SetPosition(away);
+  }
+}
+
 TEST_F(Queries, OverlapSphereByMaskAndTriggers) {
   // Centred on the trigger: reaches the hidden box (0.5 away) but not the wall (1.5 away).
   EXPECT_THAT(Names(Physics::OverlapSphere(Vector3(0, 0, 3), 1.2f)), ElementsAre("Hidden", "Trigger"));
