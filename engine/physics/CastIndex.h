@@ -54,7 +54,6 @@ class CastIndex {
   /// Leaves held (for tests).
   size_t size() const { return live_; }
 
- public:
   struct Entry {
     btVector3 box[2];  // the leaf's box as the broadphase holds it
     btCollisionObject* object = nullptr;  // null once removed

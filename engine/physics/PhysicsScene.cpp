@@ -24,6 +24,18 @@ constexpr int kBodyObject = 1;
 // convex cast, whose tolerances are a millimetre or so.
 constexpr btScalar kSureBand = 0.05f;
 
+// The ball the yes-or-no cast's closed form passes an object by first (see NearestRay::Settled),
+// kept by the cast index: a collider's own shape at its place, or a body's only child at its place
+// in the body.
+SegmentBall CastBall(const btCollisionObject& o) {
+  const btCollisionShape* shape = o.getCollisionShape();
+  if (o.getUserIndex() == kColliderObject) return BallOf(*shape, o.getWorldTransform());
+  if (!shape || !shape->isCompound()) return {};
+  const auto* compound = static_cast<const btCompoundShape*>(shape);
+  if (compound->getNumChildShapes() != 1) return {};
+  return BallOf(*compound->getChildShape(0), o.getWorldTransform() * compound->getChildTransform(0));
+}
+
 // A solid pair counts as touching up to this gap (m), so a resting body does not flicker
 // between enter and exit as the solver settles it.
 constexpr float kTouchSlop = 0.01f;
@@ -694,17 +706,6 @@ std::vector<ContactPair> PhysicsScene::Touching() const {
 }
 
 // ---- queries ---------------------------------------------------------------------------------
-
-// The ball the yes-or-no cast's closed form passes an object by first (see NearestRay::Settled):
-// a collider's own shape at its place, or a body's only child at its place in the body.
-SegmentBall PhysicsScene::CastBall(const btCollisionObject& o) {
-  const btCollisionShape* shape = o.getCollisionShape();
-  if (o.getUserIndex() == kColliderObject) return BallOf(*shape, o.getWorldTransform());
-  if (!shape || !shape->isCompound()) return {};
-  const auto* compound = static_cast<const btCompoundShape*>(shape);
-  if (compound->getNumChildShapes() != 1) return {};
-  return BallOf(*compound->getChildShape(0), o.getWorldTransform() * compound->getChildTransform(0));
-}
 
 bool PhysicsScene::Visible(const ColliderEntry& e, int layerMask, bool triggers) {
   if (e.trigger && !triggers) return false;

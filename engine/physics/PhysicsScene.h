@@ -132,8 +132,6 @@ class PhysicsScene {
   ColliderEntry* Resolve(const btCollisionObject* o, int childIndex) const;
   /// Whether a query with this mask and trigger choice sees the collider.
   static bool Visible(const ColliderEntry& e, int layerMask, bool triggers);
-  /// The ball the yes-or-no cast settles an object by first, kept by the cast index.
-  static SegmentBall CastBall(const btCollisionObject& o);
 
  private:
   struct PairFilter : btOverlapFilterCallback {
